@@ -1,0 +1,91 @@
+// The floating-point controls of the calling thread, and guards that change them for a scope.
+#pragma once
+
+#include "core/types.h"
+
+namespace kpl {
+
+/// Fields of the SSE control and status register.
+namespace mxcsr {
+inline constexpr Kpl32u kInvalid = 0x0001;
+inline constexpr Kpl32u kFlags = 0x003F;
+inline constexpr Kpl32u kDenormalsAreZero = 0x0040;
+inline constexpr Kpl32u kMasks = 0x1F80;
+inline constexpr Kpl32u kRounding = 0x6000, kNearest = 0, kDown = 0x2000, kUp = 0x4000, kTowardZero = 0x6000;
+inline constexpr Kpl32u kFlushToZero = 0x8000;
+inline constexpr Kpl32u kControls = 0xFFC0;
+inline constexpr Kpl32u kDefault = 0x1F80;
+}  // namespace mxcsr
+
+/// Fields of the x87 control word.
+namespace x87 {
+inline constexpr Kpl32u kMasks = 0x003F;
+inline constexpr Kpl32u kPrecision = 0x0300, kSingle = 0, kDouble = 0x0200, kExtended = 0x0300;
+inline constexpr Kpl32u kRounding = 0x0C00, kNearest = 0;
+}  // namespace x87
+
+inline Kpl32u qn_get_ssx() {
+  Kpl32u word;
+  asm volatile("stmxcsr %0" : "=m"(word) : : "memory");
+  return word;
+}
+
+inline void kpl_set_cw_ssx(Kpl32u word) { asm volatile("ldmxcsr %0" : : "m"(word) : "memory"); }
+
+/// Replaces the bits of MXCSR under `mask` and returns the old word. Loading the register is slow, so it happens only
+/// if a bit changes.
+inline Kpl32u qn_set_ssx(Kpl32u value, Kpl32u mask) {
+  const Kpl32u old = qn_get_ssx();
+  if ((old ^ value) & mask) kpl_set_cw_ssx((old & ~mask) | (value & mask));
+  return old;
+}
+
+/// Sets the rounding field and returns the old word. When the field changes, other bits of `rc` are set too.
+inline Kpl32u kpl_set_rc_ssx(Kpl32u rc) {
+  const Kpl32u old = qn_get_ssx();
+  if ((old & mxcsr::kRounding) != rc) kpl_set_cw_ssx((old & ~mxcsr::kRounding) | rc);
+  return old;
+}
+
+inline Kpl32u qn_get_cw_fpu() {
+  Kpl16u word;
+  asm volatile("fnstcw %0" : "=m"(word) : : "memory");
+  return word;
+}
+
+inline void kpl_set_cw_fpu(Kpl16u word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
+
+/// Replaces the bits of the x87 control word under `mask` and returns the old word.
+inline Kpl32u qn_set_cw_fpu(Kpl32u value, Kpl32u mask) {
+  const Kpl32u old = qn_get_cw_fpu();
+  if ((old ^ value) & mask) kpl_set_cw_fpu((old & ~mask) | (value & mask));
+  return old;
+}
+
+/// Sets the bits under `mask` to `value` for a scope. At its end those bits, and the ones under `alsoRestore`, are the
+/// caller's again; all others, such as raised flags, stay as they are then.
+template <Kpl32u set(Kpl32u value, Kpl32u mask)>
+class ModeGuard {
+ public:
+  ModeGuard(Kpl32u value, Kpl32u mask, Kpl32u alsoRestore = 0) : saved_(set(value, mask)), mask_(mask | alsoRestore) {}
+  ModeGuard(const ModeGuard&) = delete;
+  ~ModeGuard() { set(saved_, mask_); }
+
+  /// Calls `work` in the guarded mode. The compiler feels free to move arithmetic across a change of mode, but not out
+  /// of a function that it cannot inline.
+  [[gnu::noinline]] auto run(auto work) const {
+    asm volatile("" ::: "memory");
+    return work();
+  }
+
+ private:
+  Kpl32u saved_, mask_;
+};
+
+using MxcsrGuard = ModeGuard<qn_set_ssx>;
+using X87Guard = ModeGuard<qn_set_cw_fpu>;
+
+/// Calls `work` with the SSE rounding mode set to mxcsr::kNearest, kTowardZero, kDown or kUp.
+auto withRounding(Kpl32u rounding, auto work) { return MxcsrGuard(rounding, mxcsr::kRounding).run(work); }
+
+}  // namespace kpl
