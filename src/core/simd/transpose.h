@@ -1,0 +1,35 @@
+// Small arrays of vectors that live in registers.
+#pragma once
+
+#include <array>
+
+#include "core/simd/vec.h"
+
+namespace kpl {
+
+/// The array of f(0) ... f(n - 1), evaluated in that order. As with `unrolled`, the index is a constant.
+template <int n>
+[[gnu::always_inline]] constexpr auto tabulate(auto&& f) {
+  return [&]<int... i>(std::integer_sequence<int, i...>) __attribute__((always_inline, flatten)) {
+    return std::array<decltype(f(std::integral_constant<int, 0>{})), n>{f(std::integral_constant<int, i>{})...};
+  }
+  (std::make_integer_sequence<int, n>{});
+}
+
+/// Lane j of row i becomes lane i of row j, for 1, 2 or 4 rows. A "lane" has 16 / n bytes, whatever the type of V.
+template <Vector V, std::size_t n>
+[[gnu::always_inline]] inline std::array<V, n> transpose(std::array<V, n> rows) {
+  if constexpr (n == 1) {
+    return rows;
+  } else if constexpr (n == 2 && sizeof(Lane<V>) == 8) {
+    return {interleaveLow(rows[0], rows[1]), interleaveHigh(rows[0], rows[1])};
+  } else if constexpr (n == 2) {
+    return {shuffle<0, 1, 4, 5>(rows[0], rows[1]), shuffle<2, 3, 6, 7>(rows[0], rows[1])};
+  } else {
+    const auto low = transpose(std::array{interleaveLow(rows[0], rows[1]), interleaveLow(rows[2], rows[3])});
+    const auto high = transpose(std::array{interleaveHigh(rows[0], rows[1]), interleaveHigh(rows[2], rows[3])});
+    return {low[0], low[1], high[0], high[1]};
+  }
+}
+
+}  // namespace kpl

@@ -1,0 +1,71 @@
+// The two ways in which a transform holds complex values in registers. Both offer the same arithmetic, so a butterfly
+// is written once for either.
+#pragma once
+
+#include <utility>
+
+#include "core/simd/transpose.h"
+
+namespace kpl::fft {
+
+/// The sign of the exponent: a forward transform sums x[n] exp(-2 pi i nk / N), an inverse one exp(+2 pi i nk / N).
+enum class Direction { kForward, kInverse };
+using enum Direction;
+
+/// Real and imaginary parts apart, as two scalars or as two vectors. Products need no shuffles.
+template <class Part>
+struct Split {
+  Part re, im;
+
+  friend Split operator+(Split a, Split b) { return {a.re + b.re, a.im + b.im}; }
+  friend Split operator-(Split a, Split b) { return {a.re - b.re, a.im - b.im}; }
+  friend Split operator*(Split a, std::floating_point auto x) { return {a.re * x, a.im * x}; }
+};
+
+/// Four single or two double values, real parts first. Work areas and twiddle tables are arrays of blocks.
+template <class T>
+using Block = Split<Vec<T>>;
+
+/// Whole complex values in one vector, as they lie in an interleaved array: two single or one double.
+template <class T>
+struct Packed {
+  static constexpr int kCount = kLanes<T> / 2;
+  Vec<T> parts;
+
+  friend Packed operator+(Packed a, Packed b) { return {a.parts + b.parts}; }
+  friend Packed operator-(Packed a, Packed b) { return {a.parts - b.parts}; }
+  friend Packed operator-(Packed a) { return {-a.parts}; }
+  friend Packed operator*(Packed a, T x) { return {a.parts * x}; }
+};
+
+/// -i z = (Im z, -Re z), exactly.
+template <class T>
+Packed<T> timesMinusI(Packed<T> z) {
+  return {bitXor(swapPairs(z.parts), splat(ComplexOf<T>{0, -T{0}}))};
+}
+
+/// a + r b and a - r b, where the quarter turn r is -i forward and +i inverse.
+template <Direction dir, class T>
+std::pair<Packed<T>, Packed<T>> turnAndCombine(Packed<T> a, Packed<T> b) {
+  const Packed<T> turned = timesMinusI(b);
+  return dir == kForward ? std::pair{a + turned, a - turned} : std::pair{a - turned, a + turned};
+}
+
+template <Direction dir, class Part>
+std::pair<Split<Part>, Split<Part>> turnAndCombine(Split<Part> a, Split<Part> b) {
+  const Split<Part> minusI{a.re + b.im, a.im - b.re};
+  const Split<Part> plusI{a.re - b.im, a.im + b.re};
+  return dir == kForward ? std::pair{minusI, plusI} : std::pair{plusI, minusI};
+}
+
+/// z w forward and z conj(w) inverse, so that one table of twiddle factors serves both directions.
+template <Direction dir, class Part>
+Split<Part> twiddle(Split<Part> z, Split<Part> w) {
+  if constexpr (dir == kForward) {
+    return {z.re * w.re - z.im * w.im, z.im * w.re + z.re * w.im};
+  } else {
+    return {z.re * w.re + z.im * w.im, z.im * w.re - z.re * w.im};
+  }
+}
+
+}  // namespace kpl::fft

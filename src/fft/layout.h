@@ -1,0 +1,86 @@
+// Views of a complex vector in memory. A transform reads and writes every layout through the same few members, so one
+// pass serves them all. Indices count complex values; T is const in the view of a source. The caller's arrays may lie
+// at any address.
+#pragma once
+
+#include "core/simd/pair.h"
+#include "fft/lanes.h"
+
+namespace kpl::fft {
+
+/// Real and imaginary parts alternate.
+template <class T>
+struct Interleaved {
+  using Real = std::remove_const_t<T>;
+  T* parts;
+
+  Interleaved operator+(Count i) const { return {parts + 2 * i}; }
+
+  Packed<Real> loadPacked(Count i) const { return {load(parts + 2 * i)}; }
+  void storePacked(Count i, Packed<Real> z) const { store(parts + 2 * i, z.parts); }
+
+  Block<Real> loadBlock(Count i) const {
+    const Pair values{load(parts + 2 * i), load(parts + 2 * i + kLanes<Real>)};
+    return {evenLanes(values), oddLanes(values)};
+  }
+  void storeBlock(Count i, Block<Real> z) const {
+    store(parts + 2 * i, interleaveLow(z.re, z.im));
+    store(parts + 2 * i + kLanes<Real>, interleaveHigh(z.re, z.im));
+  }
+};
+
+/// The view of an array of complex values.
+auto interleaved(Complex auto* values) {
+  return Interleaved<std::remove_pointer_t<decltype(parts(values))>>{parts(values)};
+}
+
+/// One array of real parts and one of imaginary parts.
+///
+/// Exchanging the two arrays maps z to i conj(z), so an inverse transform is the forward one between exchanged arrays.
+template <class T>
+struct SplitArrays {
+  using Real = std::remove_const_t<T>;
+  T* re;
+  T* im;
+
+  SplitArrays operator+(Count i) const { return {re + i, im + i}; }
+
+  Packed<Real> loadPacked(Count i) const { return {interleaveLow(loadLow(re + i), loadLow(im + i))}; }
+  void storePacked(Count i, Packed<Real> z) const {
+    if constexpr (Packed<Real>::kCount == 2) z.parts = shuffle<0, 2, 1, 3>(z.parts);
+    storeLow(re + i, z.parts);
+    storeHigh(im + i, z.parts);
+  }
+
+  Block<Real> loadBlock(Count i) const { return {load(re + i), load(im + i)}; }
+  void storeBlock(Count i, Block<Real> z) const {
+    store(re + i, z.re);
+    store(im + i, z.im);
+  }
+};
+
+/// A sequence of blocks in the caller's array. A block covers the same bytes as the interleaved values it holds.
+template <class T>
+struct Blocked {
+  using Real = std::remove_const_t<T>;
+  T* parts;
+
+  Blocked operator+(Count i) const { return {parts + 2 * i}; }
+
+  Block<Real> loadBlock(Count i) const { return {load(parts + 2 * i), load(parts + 2 * i + kLanes<Real>)}; }
+  void storeBlock(Count i, Block<Real> z) const {
+    store(parts + 2 * i, z.re);
+    store(parts + 2 * i + kLanes<Real>, z.im);
+  }
+};
+
+/// Transposes the real and the imaginary parts of as many blocks as a block has lanes: block l of the result holds lane
+/// l of z(0), z(1) and so on.
+template <class T>
+std::array<Block<T>, kLanes<T>> transposeBlocks(auto z) {
+  const auto re = transpose(tabulate<kLanes<T>>([&](int i) { return z(i).re; }));
+  const auto im = transpose(tabulate<kLanes<T>>([&](int i) { return z(i).im; }));
+  return tabulate<kLanes<T>>([&](int l) { return Block<T>{re[l], im[l]}; });
+}
+
+}  // namespace kpl::fft
