@@ -7,3 +7,5 @@
 #include <kpl/core/library.h>
 #include <kpl/core/logic.h>
 #include <kpl/core/types.h>
+#include <kpl/stats/dot_product.h>
+#include <kpl/stats/extrema.h>
