@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""Writes the constant tables of src/math/tables/. Needs mpmath and clang-format.
+
+    generate.py [NAME...]
+
+Each module NAME.py beside this file becomes the header NAME.h: its docstring the opening comment, and the
+definitions that its function tables() yields the contents.
+"""
+
+import importlib
+import pathlib
+import subprocess
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+OUTPUT = HERE.parents[1] / "src" / "math" / "tables"
+
+
+def write_header(name):
+    module = importlib.import_module(name)
+    comment = module.__doc__.strip().splitlines() + [f"Written by tools/math_tables/generate.py from {name}.py."]
+    sections = [
+        "".join(f"// {line}\n" for line in comment) + "#pragma once",
+        '#include "math/double_double.h"',
+        "namespace kpl::math {",
+        *module.tables(),
+        "}  // namespace kpl::math\n",
+    ]
+    path = OUTPUT / f"{name}.h"
+    path.write_text("\n\n".join(sections))
+    subprocess.run(["clang-format", "-i", path], check=True)
+
+
+if __name__ == "__main__":
+    sys.dont_write_bytecode = True
+    for name in sys.argv[1:] or sorted({path.stem for path in HERE.glob("*.py")} - {"generate", "common"}):
+        write_header(name)
