@@ -3,6 +3,11 @@
 // This header includes every family. <kpl/core/types.h> gives the conventions that all of them follow.
 #pragma once
 
+#include <kpl/arith/add.h>
+#include <kpl/arith/add_product.h>
+#include <kpl/arith/mul.h>
+#include <kpl/arith/mul_spectrum.h>
+#include <kpl/arith/sub.h>
 #include <kpl/core/copy.h>
 #include <kpl/core/library.h>
 #include <kpl/core/logic.h>

@@ -1,0 +1,39 @@
+// Differences of vectors and constants, element by element. A destination may be one of the sources.
+//
+// Unsigned types give 0 for a negative difference. The difference of two NaNs is the minuend, quieted.
+#pragma once
+
+#include <kpl/core/types.h>
+
+/// pDst[i] = pSrc2[i] - pSrc1[i]: the first source is the subtrahend. In place (_I), pSrcDst[i] -= pSrc[i].
+KPL_API KplStatus kplsSub_16s32f(const Kpl16s* pSrc1, const Kpl16s* pSrc2, Kpl32f* pDst, int len);
+KPL_API KplStatus kplsSub_32f(const Kpl32f* pSrc1, const Kpl32f* pSrc2, Kpl32f* pDst, int len);
+KPL_API KplStatus kplsSub_32f_I(const Kpl32f* pSrc, Kpl32f* pSrcDst, int len);
+KPL_API KplStatus kplsSub_64f(const Kpl64f* pSrc1, const Kpl64f* pSrc2, Kpl64f* pDst, int len);
+KPL_API KplStatus kplsSub_64f_I(const Kpl64f* pSrc, Kpl64f* pSrcDst, int len);
+
+/// The same for complex vectors. These test len before the pointers and accept fewer than 2^30 elements.
+KPL_API KplStatus kplsSub_32fc(const Kpl32fc* pSrc1, const Kpl32fc* pSrc2, Kpl32fc* pDst, int len);
+KPL_API KplStatus kplsSub_32fc_I(const Kpl32fc* pSrc, Kpl32fc* pSrcDst, int len);
+KPL_API KplStatus kplsSub_64fc(const Kpl64fc* pSrc1, const Kpl64fc* pSrc2, Kpl64fc* pDst, int len);
+KPL_API KplStatus kplsSub_64fc_I(const Kpl64fc* pSrc, Kpl64fc* pSrcDst, int len);
+
+/// pDst[i] = pSrc[i] - val. A real constant of either zero copies the bits.
+KPL_API KplStatus kplsSubC_32f(const Kpl32f* pSrc, Kpl32f val, Kpl32f* pDst, int len);
+KPL_API KplStatus kplsSubC_32f_I(Kpl32f val, Kpl32f* pSrcDst, int len);
+KPL_API KplStatus kplsSubC_32fc(const Kpl32fc* pSrc, Kpl32fc val, Kpl32fc* pDst, int len);
+KPL_API KplStatus kplsSubC_32fc_I(Kpl32fc val, Kpl32fc* pSrcDst, int len);
+KPL_API KplStatus kplsSubC_64f(const Kpl64f* pSrc, Kpl64f val, Kpl64f* pDst, int len);
+KPL_API KplStatus kplsSubC_64f_I(Kpl64f val, Kpl64f* pSrcDst, int len);
+KPL_API KplStatus kplsSubC_64fc(const Kpl64fc* pSrc, Kpl64fc val, Kpl64fc* pDst, int len);
+KPL_API KplStatus kplsSubC_64fc_I(Kpl64fc val, Kpl64fc* pSrcDst, int len);
+
+/// pDst[i] = val - pSrc[i].
+KPL_API KplStatus kplsSubCRev_32f(const Kpl32f* pSrc, Kpl32f val, Kpl32f* pDst, int len);
+KPL_API KplStatus kplsSubCRev_32f_I(Kpl32f val, Kpl32f* pSrcDst, int len);
+KPL_API KplStatus kplsSubCRev_32fc(const Kpl32fc* pSrc, Kpl32fc val, Kpl32fc* pDst, int len);
+KPL_API KplStatus kplsSubCRev_32fc_I(Kpl32fc val, Kpl32fc* pSrcDst, int len);
+KPL_API KplStatus kplsSubCRev_64f(const Kpl64f* pSrc, Kpl64f val, Kpl64f* pDst, int len);
+KPL_API KplStatus kplsSubCRev_64f_I(Kpl64f val, Kpl64f* pSrcDst, int len);
+KPL_API KplStatus kplsSubCRev_64fc(const Kpl64fc* pSrc, Kpl64fc val, Kpl64fc* pDst, int len);
+KPL_API KplStatus kplsSubCRev_64fc_I(Kpl64fc val, Kpl64fc* pSrcDst, int len);
