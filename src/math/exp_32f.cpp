@@ -59,7 +59,7 @@ struct ExpHA {
   static constexpr auto rare = ha::vsexp_cout_rare;
 };
 
-/// e^x = 2^n e^r, with ln 2 in two parts and e^r of degree 5. Largest error seen: 2.6 ulp.
+/// e^x = 2^n e^r, with ln 2 in two parts and e^r of degree 5. Largest error seen: 2.8 ulp.
 struct ExpLA {
   static constexpr int kBlockVectors = 4;
   static constexpr float kPolynomial[] = {
