@@ -4,7 +4,7 @@
     generate.py [NAME...]
 
 Each module NAME.py beside this file becomes the header NAME.h: its docstring the opening comment, and the
-definitions that its function tables() yields the contents.
+definitions that its function tables() yields the contents. HEADER, if it has one, declares the types of the rows.
 """
 
 import importlib
@@ -21,7 +21,7 @@ def write_header(name):
     comment = module.__doc__.strip().splitlines() + [f"Written by tools/math_tables/generate.py from {name}.py."]
     sections = [
         "".join(f"// {line}\n" for line in comment) + "#pragma once",
-        '#include "math/double_double.h"',
+        f'#include "{getattr(module, "HEADER", "math/double_double.h")}"',
         "namespace kpl::math {",
         *module.tables(),
         "}  // namespace kpl::math\n",

@@ -5,11 +5,12 @@ from common import FLOAT, head_tail, mp, mpf, nearest, table
 ROW = """\
 /// The sine is sinHead + sinTail, the cosine cosPower + cosRest. cosPower is zero or a signed power of two, so that
 /// products with it are exact.
+template <class V>
 struct SineGridRow {
-  double cosRest;
-  double sinHead;
-  double sinTail;
-  double cosPower;
+  V cosRest;
+  V sinHead;
+  V sinTail;
+  V cosPower;
 };"""
 
 
@@ -22,4 +23,4 @@ def row(turn):
 
 def tables():
     yield ROW
-    yield table("Row j is for the angle j pi/32.", "SineGridRow", "kSineGrid", [row(mpf(j) / 32) for j in range(64)])
+    yield table("Row j is for the angle j pi/32.", "SineGridRow<double>", "kSineGrid", [row(mpf(j) / 32) for j in range(64)])

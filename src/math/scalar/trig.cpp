@@ -43,7 +43,7 @@ double shiftedSine(double x, int shift) {
       {-1.0 / 6, -1.0 / 2}, {1.0 / 120, 1.0 / 24}, {-1.0 / 5040, -1.0 / 720}, {1.0 / 362880, 1.0 / 40320}};
 
   const auto [steps, rough, r, tail] = GridReduction(x, kPiOver32);
-  const SineGridRow& row = kSineGrid[(steps + shift) & 63];
+  const SineGridRow<double>& row = kSineGrid[(steps + shift) & 63];
   const double cosine = row.cosRest + row.cosPower;
   const double r2 = r * r;
   const Doubles series = (kSeries[0] + kSeries[1] * r2) + (r2 * r2) * (kSeries[2] + (kSeries[3] * rough) * r);
