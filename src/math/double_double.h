@@ -45,12 +45,24 @@ constexpr HeadTail<V> splitByMask(V x, auto mask) {
   return {head, x - head};
 }
 
-/// A double cut into halves of at most 26 bits, whose products are exact (Veltkamp).
+/// A double cut after its first 26 bits.
 template <class V>
-constexpr HeadTail<V> splitInHalves(V x) {
-  const V scaled = x * (0x1p27 + 1);
+constexpr HeadTail<V> cutInHalves(V x) {
+  return splitByMask(x, ~uint64_t{0} << 27);
+}
+
+/// x in two parts, of which the head is rounded to s bits fewer, for a factor of about 2^s (Veltkamp).
+template <class V>
+constexpr HeadTail<V> splitWith(V x, double factor) {
+  const V scaled = x * factor;
   const V head = scaled - (scaled - x);
   return {head, x - head};
+}
+
+/// A double split into halves of at most 26 bits each, whose products are exact.
+template <class V>
+constexpr HeadTail<V> splitInHalves(V x) {
+  return splitWith(x, 0x1p27 + 1);
 }
 
 /// The product of two doubles and its rounding error (Dekker).

@@ -12,6 +12,8 @@
 //     static Lanes<T> refine(Lanes<T> lanes, Vec<T> x);
 //     // Optional: the number of vectors in a block, computed side by side.
 //     static constexpr int kBlockVectors = 4;
+//     // Optional: the function name for the error hook.
+//     static constexpr char kName[] = "vdInv";
 //   };
 //
 // A policy that never marks a lane needs no `rare`. One with state, such as an exponent, has ordinary members instead.
@@ -76,6 +78,10 @@ class Frame {
       return S{0.75};
     }
   }();
+  static constexpr const char* kName = [] {
+    if constexpr (requires { Policy::kName; }) return +Policy::kName;
+    return +_TQZ_THISFUNC_NAME;
+  }();
   static constexpr bool kHasRareCase = requires { &Policy::rare; };
 
   /// Not inlined, so that no arithmetic can move out of the scope of the mode.
@@ -133,7 +139,7 @@ class Frame {
       const int warning = (marked >> k & 1) ? rareCase(&x[0][k], &x[Sources - 1][k], y) : 0;
       for (size_t d = 0; d < Results; ++d) storeOne(dst_[d] + i + k, y[d]);
       if (warning) {
-        errorHook(src_[0])(warning, int(i + k), src_[0], src_.back(), dst_[0], dst_.back(), _TQZ_THISFUNC_NAME);
+        errorHook(src_[0])(warning, int(i + k), src_[0], src_.back(), dst_[0], dst_.back(), kName);
         status = KplStatus(warning);
       }
     }

@@ -82,6 +82,18 @@ constexpr V orSign(V x, decltype(bits(x)) sign) {
   return fromBits(bits(x) | sign);
 }
 
+/// The fraction of x with the exponent of 1: a number in [1, 2).
+template <class V>
+constexpr V significandOf(V x) {
+  return fromBits((bits(x) & kFractionMask<Lane<V>>) | bits(Lane<V>{1}));
+}
+
+/// The first Bits fraction bits of x, as an integer.
+template <int Bits, class V>
+constexpr auto leadingFraction(V x) {
+  return (bits(x) & kFractionMask<Lane<V>>) >> (kFractionBits<Lane<V>> - Bits);
+}
+
 template <std::floating_point T>
 constexpr int exponentField(T x) {
   return int(bits(magnitude(x)) >> kFractionBits<T>);
@@ -114,7 +126,7 @@ struct Decomposed {
   explicit Decomposed(double x) {
     const int lift = exponentField(x) == 0 ? 128 : 0;
     if (lift) x *= 0x1p128;
-    significand = fromBits(bits(keep(x, kFractionMask<double>)) | bits(1.0));
+    significand = significandOf(x);
     exponent = exponentField(x) - kBias<double> - lift;
   }
 
@@ -175,6 +187,7 @@ inline Doubles highDoubles(Floats x) { return _mm_cvtps_pd(_mm_movehl_ps(x, x));
 inline Floats toFloats(Doubles low, Doubles high) { return _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high)); }
 
 /// Each lane's entry of a table, or one member of each lane's row.
+inline double lookUp(const double* table, uint64_t j) { return table[j]; }
 inline Floats lookUp(const float* table, Words j) { return Floats{table[j[0]], table[j[1]], table[j[2]], table[j[3]]}; }
 inline Doubles lookUp(const double* table, Longs j) { return Doubles{table[j[0]], table[j[1]]}; }
 template <class Row>
