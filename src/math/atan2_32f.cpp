@@ -81,6 +81,7 @@ struct Atan2HA : Atan2<bits(0x1p-124f)> {
 /// atan(y/x) = atan t with t = y/x below the diagonal, and pi/2 + atan t with t = -x/y from there on.
 template <const auto& Polynomial, Floats divide(Floats, Floats)>
 struct FoldedAtan2 : Atan2<bits(0x1p-125f)> {
+  static constexpr int kBlockVectors = 4;
   static Lanes<float> vector(Floats y, Floats x) {
     const Floats ay = magnitude(y);
     const Floats ax = magnitude(x);

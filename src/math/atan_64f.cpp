@@ -13,6 +13,7 @@ namespace {
 /// atan a = atan b + atan t with t = (a - b) / (1 + a b), for the b among 0, 1/2, 1, 3/2 and infinity that keeps |t|
 /// below about 7/16. t is carried in two parts, and atan t is of degree 25. Largest error seen: 0.66 ulp.
 struct AtanHA {
+  static constexpr int kBlockVectors = 4;
   static constexpr uint64_t kLeading26Bits = ~uint64_t{0} << 27;
 
   /// An interval begins just above 7/16, 11/16, 19/16 and 39/16: where the upper word of the argument exceeds theirs.
@@ -48,9 +49,9 @@ struct AtanHA {
   static Lanes<double> vector(Doubles x) {
     const Doubles a = magnitude(x);
     Ints passed{};
-    for (const int32_t bound : kBounds) passed -= Ints(a) > bound;
+    for (const int32_t bound : kBounds) passed -= above(Ints(a), bound);
     const Longs interval = Longs(passed) >> 32;
-    const Ints last = shuffle<1, 1, 3, 3>(Ints(a) > kBounds[3]);
+    const Ints last = shuffle<1, 1, 3, 3>(above(Ints(a), kBounds[3]));
     const Doubles b = lookUp(kPoints, interval);
     const auto [aHead, aTail] = splitByMask(a, kLeading26Bits);
 

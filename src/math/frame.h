@@ -71,13 +71,7 @@ class Frame {
     return 2;
   }();
   /// The argument of the lanes past the end, an ordinary one for every function. Their results and marks are ignored.
-  static constexpr S kFiller = [] {
-    if constexpr (Complex<S>) {
-      return S{0.75, 0.75};
-    } else {
-      return S{0.75};
-    }
-  }();
+  static constexpr T kFiller = 0.75;
   static constexpr const char* kName = [] {
     if constexpr (requires { Policy::kName; }) return +Policy::kName;
     return +_TQZ_THISFUNC_NAME;
@@ -103,28 +97,24 @@ class Frame {
     Words special{};
 #pragma GCC unroll 8
     for (int v = 0; v < kBlockVectors; ++v) {
-      block[v] = vectorPath(operands(src_, i + v * kWidth));
+      block[v] = vectorPath(operands(i + v * kWidth, kWidth));
       special |= block[v].special;
     }
     if (markedLanes<T>(special)) [[unlikely]] {
       return false;
     }
 #pragma GCC unroll 8
-    for (int v = 0; v < kBlockVectors; ++v) {
-      for (size_t d = 0; d < Results; ++d) store(dst_[d] + i + v * kWidth, block[v].value[d]);
-    }
+    for (int v = 0; v < kBlockVectors; ++v) storeVectors(i + v * kWidth, block[v]);
     return true;
   }
 
-  /// Computes up to one vector of elements, ordinary or not. It works on copies, so a destination may be a source.
+  void storeVectors(Count i, const Lanes<T, Results>& lanes) const {
+    for (size_t d = 0; d < Results; ++d) store(dst_[d] + i, lanes.value[d]);
+  }
+
+  /// Computes up to one vector of elements, ordinary or not.
   [[gnu::noinline, gnu::flatten]] void anyGroup(Count i, int count, KplStatus& status) const {
-    S x[Sources][kWidth];
-    std::array<const S*, Sources> copies;
-    for (size_t s = 0; s < Sources; ++s) {
-      for (int k = 0; k < kWidth; ++k) x[s][k] = k < count ? loadOne(src_[s] + i + k) : kFiller;
-      copies[s] = x[s];
-    }
-    const auto arguments = operands(copies, 0);
+    const auto arguments = operands(i, count);
     Lanes<T, Results> lanes = vectorPath(arguments);
     if constexpr (requires { &Policy::refine; }) {
       if (markedLanes<T>(lanes.special)) {
@@ -133,10 +123,11 @@ class Frame {
     }
 
     const int marked = markedLanes<T>(lanes.special);
+    if (count == kWidth && !marked) return storeVectors(i, lanes);
     for (int k = 0; k < count; ++k) {
       T y[Results];
       for (size_t d = 0; d < Results; ++d) y[d] = lanes.value[d][k];
-      const int warning = (marked >> k & 1) ? rareCase(&x[0][k], &x[Sources - 1][k], y) : 0;
+      const int warning = (marked >> k & 1) ? rareCase(i + k, y) : 0;
       for (size_t d = 0; d < Results; ++d) storeOne(dst_[d] + i + k, y[d]);
       if (warning) {
         errorHook(src_[0])(warning, int(i + k), src_[0], src_.back(), dst_[0], dst_.back(), kName);
@@ -145,30 +136,41 @@ class Frame {
     }
   }
 
-  /// The vectors that the policy takes for the elements from i on.
-  static auto operands(const std::array<const S*, Sources>& src, Count i) {
+  /// The vectors that the policy takes for `count` elements from i on.
+  auto operands(Count i, int count) const {
     if constexpr (Complex<S>) {
-      const Doubles first = load(src[0] + i);
-      const Doubles second = load(src[0] + i + 1);
+      const Doubles first = load(src_[0] + i);
+      const Doubles second = count > 1 ? load(src_[0] + i + 1) : splat(kFiller);
       return std::tuple{interleaveLow(first, second), interleaveHigh(first, second)};
     } else {
-      return std::apply([i](auto... source) { return std::tuple{load(source + i)...}; }, src);
+      return std::apply([=](auto... pSrc) { return std::tuple{loadPadded(pSrc + i, count)...}; }, src_);
     }
+  }
+
+  static Vec<T> loadPadded(const T* pSrc, int count) {
+    if (count == kWidth) return load(pSrc);
+    Vec<T> v = splat(kFiller);
+    unrolled<kWidth - 1>([&](int k) {
+      if (k < count) v[k] = loadOne(pSrc + k);
+    });
+    return v;
   }
 
   Lanes<T, Results> vectorPath(const auto& arguments) const {
     return std::apply([this](auto... v) { return policy_.vector(v...); }, arguments);
   }
 
-  [[gnu::noinline]] int rareCase(const S* x1, [[maybe_unused]] const S* x2, T* y) const {
+  /// Hands the policy aligned copies of element i, which no store has reached yet, even in place.
+  [[gnu::noinline]] int rareCase(Count i, T* y) const {
+    [[maybe_unused]] const S x[] = {loadOne(src_[0] + i), loadOne(src_.back() + i)};
     if constexpr (!kHasRareCase) {
       return 0;
     } else if constexpr (Sources == 2) {
-      return policy_.rare(x1, x2, y);
+      return policy_.rare(x, x + 1, y);
     } else if constexpr (Results == 2) {
-      return policy_.rare(x1, y, y + 1);
+      return policy_.rare(x, y, y + 1);
     } else {
-      return policy_.rare(x1, y);
+      return policy_.rare(x, y);
     }
   }
 

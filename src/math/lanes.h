@@ -160,18 +160,21 @@ T underflowResult() {
   return opaque(std::numeric_limits<T>::min()) * std::numeric_limits<T>::min();
 }
 
+/// The lanes above a bound. If it sees the bound, g++ turns the one comparison into its opposite and a negation.
+inline Ints above(Ints x, int32_t bound) { return x > opaque(splat(bound)); }
+
 /// Marks the lanes whose leading 32 bits, as an unsigned number, lie outside [low, high). Of a double's lane only the
 /// upper half is meaningful, which is all that the frame looks at.
 template <class V>
 Ints outside(V x, uint32_t low, uint32_t high) {
   constexpr uint32_t kHalfRange = 0x80000000;  // turns the unsigned comparison into the signed one that SSE2 has
-  return Ints(Words(x) - (low + kHalfRange)) > int32_t(high - low - 1 - kHalfRange);
+  return above(Ints(Words(x) - (low + kHalfRange)), int32_t(high - low - 1 - kHalfRange));
 }
 
 /// Marks the lanes whose leading 32 bits, without the sign, exceed the threshold.
 template <class V>
 Ints magnitudeAbove(V x, int32_t threshold) {
-  return Ints(magnitude(x)) > threshold;
+  return above(Ints(magnitude(x)), threshold);
 }
 
 /// The processor's estimates of 1/x and 1/sqrt(x), good to a relative 1.5 * 2^-12. Doubles pass through float.

@@ -1,10 +1,22 @@
 #include <cfenv>
+#include <functional>
 
 #include "accuracy.h"
 #include "core/fp_mode.h"
+#include "math/error_hooks.h"
 #include "support/guarded.h"
 
 namespace kpl::math {
+
+static std::function<void(int status, int index, float* pDst)> onFloatWarning;
+
+// With these defined here, the linker leaves the library's empty hooks out of the test program.
+void own_kpls_sError(int status, int index, const Kpl32f*, const Kpl32f*, Kpl32f* pDst, Kpl32f*, const char*) {
+  if (onFloatWarning) onFloatWarning(status, index, pDst);
+}
+void own_kpls_dError(int, int, const Kpl64f*, const Kpl64f*, Kpl64f*, Kpl64f*, const char*) {}
+void own_kpls_zError(int, int, const Kpl64fc*, const Kpl64fc*, Kpl64f*, Kpl64f*, const char*) {}
+
 namespace {
 
 using test::Guarded;
@@ -51,6 +63,22 @@ TEST(KernelFrame, ReturnsTheLastWarning) {
     std::swap(x[3], x[last]);
     EXPECT_EQ(j5_kplsExp_32f_A21(x.data(), y.data(), 43), kplStatusOverflow);
   }
+}
+
+TEST(KernelFrame, HookSeesEachWarningsResultAndMayReplaceIt) {
+  std::vector<float> x(19, 0);
+  x[1] = 100;
+  x[2] = INFINITY;  // a rare case without a warning
+  x[18] = -200;
+  std::vector<std::tuple<int, int, float>> calls;
+  onFloatWarning = [&](int status, int index, float* pDst) {
+    calls.emplace_back(status, index, std::exchange(pDst[index], 7));
+  };
+  j5_kplsExp_32f_A21(x.data(), x.data(), 19);
+  onFloatWarning = nullptr;
+  EXPECT_EQ(calls, (decltype(calls){{kplStatusOverflow, 1, INFINITY}, {kplStatusUnderflow, 18, 0}}));
+  EXPECT_EQ(x[1], 7);
+  EXPECT_EQ(x[18], 7);
 }
 
 TEST(KernelFrame, ComputesInTheDefaultModeAndRestoresTheCallers) {
