@@ -14,7 +14,6 @@ namespace {
 /// below about 7/16. t is carried in two parts, and atan t is of degree 25. Largest error seen: 0.66 ulp.
 struct AtanHA {
   static constexpr int kBlockVectors = 4;
-  static constexpr uint64_t kLeading26Bits = ~uint64_t{0} << 27;
 
   /// An interval begins just above 7/16, 11/16, 19/16 and 39/16: where the upper word of the argument exceeds theirs.
   static constexpr int32_t kBounds[] = {0x3FDC0000, 0x3FE60000, 0x3FF30000, 0x40038000};
@@ -34,7 +33,7 @@ struct AtanHA {
 
   /// The same sum with a head so short that its product with a float is exact.
   static HeadTail<Doubles> shortened(HeadTail<Doubles> x) {
-    const auto [head, rest] = splitByMask(x.head, kLeading26Bits);
+    const auto [head, rest] = cutInHalves(x.head);
     return {head, x.tail + rest};
   }
 
@@ -53,10 +52,11 @@ struct AtanHA {
     const Longs interval = Longs(passed) >> 32;
     const Ints last = shuffle<1, 1, 3, 3>(above(Ints(a), kBounds[3]));
     const Doubles b = lookUp(kPoints, interval);
-    const auto [aHead, aTail] = splitByMask(a, kLeading26Bits);
+    const auto [aHead, aTail] = cutInHalves(a);
 
     const Doubles rough = bitClear(aHead, last) - b;
     const Doubles rest = bitClear(aTail, last);
+    // The head takes the rest with the wrong sign, and the tail makes up for it.
     const HeadTail numerator{rough - rest, rest - ((rough - rest) - rough)};
     const HeadTail denominator = fastTwoSum(bitClear(splat(1.0), last) + aHead * b, b * aTail);
     const auto [tHead, tTail] = quotient(shortened(numerator), shortened(denominator));

@@ -18,10 +18,9 @@ Floats cubeRoot(Floats x) {
   const Words k = Words(subSaturated(as<Kpl16u>(field), as<Kpl16u>(3 * third + 1)));
   const Floats scale = fromBits((third + 85) << kFractionBits<float> | signBit(x));
 
-  const Words j = bits(x) >> 18 & 31;
-  const Floats m = fromBits((bits(x) & kFractionMask<float>) | bits(1.0f));
+  const Words j = leadingFraction<5>(x);
   const Floats midpoint = fromBits((bits(x) & (31 << 18)) | bits(1 + 1.0f / 64));
-  const Floats r = (m - midpoint) * lookUp(kCbrtReciprocal32f, j);
+  const Floats r = (significandOf(x) - midpoint) * lookUp(kCbrtReciprocal32f, j);
 
   const auto [head, tail] = lookUp(kCbrtRoot32f, k << 5 | j);
   const Floats root = scale * head;
