@@ -27,6 +27,10 @@ struct Operation {
   static constexpr Streaming kStreaming = Streaming::kNever;
 };
 
+struct Accumulation : Operation {
+  static constexpr bool kAccumulates = true;
+};
+
 template <class Op, Streaming where = Streaming::kOutOfPlace>
 struct Streamed : Op {
   static constexpr Streaming kStreaming = where;

@@ -65,6 +65,11 @@ struct Add : Operation {
       return scaleWide<Lane<V>, Headroom::kEnough>(scale, widen(a) + widen(b));
     }
   }
+
+  template <Paired P>
+  P operator()(P a, P b, auto scale) const {
+    return {(*this)(a.low, b.low, scale), (*this)(a.high, b.high, scale)};
+  }
 };
 
 /// The first operand minus the second. Unsigned differences stop at 0.

@@ -12,7 +12,23 @@ KPL_API KplStatus kplsSub_32f_I(const Kpl32f* pSrc, Kpl32f* pSrcDst, int len);
 KPL_API KplStatus kplsSub_64f(const Kpl64f* pSrc1, const Kpl64f* pSrc2, Kpl64f* pDst, int len);
 KPL_API KplStatus kplsSub_64f_I(const Kpl64f* pSrc, Kpl64f* pSrcDst, int len);
 
+/// The same for integers, saturated and, where there is a factor, scaled.
+KPL_API KplStatus kplsSub_8u_Sfs(const Kpl8u* pSrc1, const Kpl8u* pSrc2, Kpl8u* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_8u_ISfs(const Kpl8u* pSrc, Kpl8u* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_16u_Sfs(const Kpl16u* pSrc1, const Kpl16u* pSrc2, Kpl16u* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_16u_ISfs(const Kpl16u* pSrc, Kpl16u* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_16s(const Kpl16s* pSrc1, const Kpl16s* pSrc2, Kpl16s* pDst, int len);
+KPL_API KplStatus kplsSub_16s_I(const Kpl16s* pSrc, Kpl16s* pSrcDst, int len);
+KPL_API KplStatus kplsSub_16s_Sfs(const Kpl16s* pSrc1, const Kpl16s* pSrc2, Kpl16s* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_16s_ISfs(const Kpl16s* pSrc, Kpl16s* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_32s_Sfs(const Kpl32s* pSrc1, const Kpl32s* pSrc2, Kpl32s* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_32s_ISfs(const Kpl32s* pSrc, Kpl32s* pSrcDst, int len, int scaleFactor);
+
 /// The same for complex vectors. These test len before the pointers and accept fewer than 2^30 elements.
+KPL_API KplStatus kplsSub_16sc_Sfs(const Kpl16sc* pSrc1, const Kpl16sc* pSrc2, Kpl16sc* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_16sc_ISfs(const Kpl16sc* pSrc, Kpl16sc* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_32sc_Sfs(const Kpl32sc* pSrc1, const Kpl32sc* pSrc2, Kpl32sc* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSub_32sc_ISfs(const Kpl32sc* pSrc, Kpl32sc* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSub_32fc(const Kpl32fc* pSrc1, const Kpl32fc* pSrc2, Kpl32fc* pDst, int len);
 KPL_API KplStatus kplsSub_32fc_I(const Kpl32fc* pSrc, Kpl32fc* pSrcDst, int len);
 KPL_API KplStatus kplsSub_64fc(const Kpl64fc* pSrc1, const Kpl64fc* pSrc2, Kpl64fc* pDst, int len);
@@ -28,6 +44,21 @@ KPL_API KplStatus kplsSubC_64f_I(Kpl64f val, Kpl64f* pSrcDst, int len);
 KPL_API KplStatus kplsSubC_64fc(const Kpl64fc* pSrc, Kpl64fc val, Kpl64fc* pDst, int len);
 KPL_API KplStatus kplsSubC_64fc_I(Kpl64fc val, Kpl64fc* pSrcDst, int len);
 
+/// The same for integers. From factor 33 on, the 32sc forms accept fewer than 2^30 elements.
+KPL_API KplStatus kplsSubC_8u_Sfs(const Kpl8u* pSrc, Kpl8u val, Kpl8u* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_8u_ISfs(Kpl8u val, Kpl8u* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_16u_Sfs(const Kpl16u* pSrc, Kpl16u val, Kpl16u* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_16u_ISfs(Kpl16u val, Kpl16u* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_16s_I(Kpl16s val, Kpl16s* pSrcDst, int len);
+KPL_API KplStatus kplsSubC_16s_Sfs(const Kpl16s* pSrc, Kpl16s val, Kpl16s* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_16s_ISfs(Kpl16s val, Kpl16s* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_16sc_Sfs(const Kpl16sc* pSrc, Kpl16sc val, Kpl16sc* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_16sc_ISfs(Kpl16sc val, Kpl16sc* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_32s_Sfs(const Kpl32s* pSrc, Kpl32s val, Kpl32s* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_32s_ISfs(Kpl32s val, Kpl32s* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_32sc_Sfs(const Kpl32sc* pSrc, Kpl32sc val, Kpl32sc* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubC_32sc_ISfs(Kpl32sc val, Kpl32sc* pSrcDst, int len, int scaleFactor);
+
 /// pDst[i] = val - pSrc[i].
 KPL_API KplStatus kplsSubCRev_32f(const Kpl32f* pSrc, Kpl32f val, Kpl32f* pDst, int len);
 KPL_API KplStatus kplsSubCRev_32f_I(Kpl32f val, Kpl32f* pSrcDst, int len);
@@ -37,3 +68,17 @@ KPL_API KplStatus kplsSubCRev_64f(const Kpl64f* pSrc, Kpl64f val, Kpl64f* pDst, 
 KPL_API KplStatus kplsSubCRev_64f_I(Kpl64f val, Kpl64f* pSrcDst, int len);
 KPL_API KplStatus kplsSubCRev_64fc(const Kpl64fc* pSrc, Kpl64fc val, Kpl64fc* pDst, int len);
 KPL_API KplStatus kplsSubCRev_64fc_I(Kpl64fc val, Kpl64fc* pSrcDst, int len);
+
+/// The same for integers. From factor 33 on, the 32sc forms accept fewer than 2^30 elements.
+KPL_API KplStatus kplsSubCRev_8u_Sfs(const Kpl8u* pSrc, Kpl8u val, Kpl8u* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_8u_ISfs(Kpl8u val, Kpl8u* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_16u_Sfs(const Kpl16u* pSrc, Kpl16u val, Kpl16u* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_16u_ISfs(Kpl16u val, Kpl16u* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_16s_Sfs(const Kpl16s* pSrc, Kpl16s val, Kpl16s* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_16s_ISfs(Kpl16s val, Kpl16s* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_16sc_Sfs(const Kpl16sc* pSrc, Kpl16sc val, Kpl16sc* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_16sc_ISfs(Kpl16sc val, Kpl16sc* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_32s_Sfs(const Kpl32s* pSrc, Kpl32s val, Kpl32s* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_32s_ISfs(Kpl32s val, Kpl32s* pSrcDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_32sc_Sfs(const Kpl32sc* pSrc, Kpl32sc val, Kpl32sc* pDst, int len, int scaleFactor);
+KPL_API KplStatus kplsSubCRev_32sc_ISfs(Kpl32sc val, Kpl32sc* pSrcDst, int len, int scaleFactor);

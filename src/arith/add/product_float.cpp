@@ -9,14 +9,12 @@ namespace {
 
 using namespace arith;
 
-struct AddProduct : Operation {
-  static constexpr bool kAccumulates = true;
+struct AddProduct : Accumulation {
   auto operator()(auto a, auto b, auto sum, Unscaled) const { return sum + a * b; }
 };
 
 /// The complex sum ((dr + ar br) - ai bi, (di + ai br) + ar bi).
-struct AccumulateFirst : Operation {
-  static constexpr bool kAccumulates = true;
+struct AccumulateFirst : Accumulation {
   auto operator()(auto a, auto b, auto sum, Unscaled = {}) const {
     return subtractAdd(sum + a * realParts(b), swapPairs(a) * imaginaryParts(b));
   }

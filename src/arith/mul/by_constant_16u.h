@@ -1,0 +1,12 @@
+// Unsigned 16-bit products by a constant, at any scale factor. With the constant 1 they only scale, as a division by 1
+// does.
+#pragma once
+
+#include "arith/product.h"
+
+namespace kpl::arith {
+
+inline constexpr auto j5_ownqn_MulC_16u_Sfs = anyScale<kProduct16u, ConstantKernel, Multiply, Kpl16u>;
+inline constexpr auto j5_ownqn_MulC_16u_ISfs = inPlace<j5_ownqn_MulC_16u_Sfs>;
+
+}  // namespace kpl::arith
