@@ -29,7 +29,7 @@ struct CubeReduction {
   Longs row;
 };
 
-/// Largest error seen: 1.5 ulp.
+/// The binomial series to degree 7. Largest error seen: 1.5 ulp.
 struct CbrtLA {
   static constexpr double kSeries[] = {1.0 / 3,    -1.0 / 9,      5.0 / 81,     -10.0 / 243,
                                        22.0 / 729, -154.0 / 6561, 374.0 / 19683};
@@ -40,7 +40,7 @@ struct CbrtLA {
   static constexpr auto rare = vdcbrt_cout_rare;
 };
 
-/// Largest error seen: 3.5 ulp.
+/// A fitted series of degree 7. Largest error seen: 3.5 ulp.
 struct InverseCbrtLA {
   static constexpr double kSeries[] = {-1.0 / 3,
                                        2.0 / 9,
@@ -56,7 +56,7 @@ struct InverseCbrtLA {
   static constexpr auto rare = vdinvcbrt_cout_rare;
 };
 
-/// Largest error seen: 1.2e7 ulp.
+/// The binomial series to degree 3. Largest error seen: 1.2e7 ulp.
 struct Pow2o3EP {
   static constexpr double kSeries[] = {2.0 / 3, -1.0 / 9, 4.0 / 81};
   static Lanes<double> vector(Doubles x) {

@@ -1,3 +1,4 @@
+// Cube roots of single doubles, to an ulp or better: a table value and a series in its exact residual.
 #include "math/cbrt_64f_rare.h"
 
 #include <kpl/core/types.h>

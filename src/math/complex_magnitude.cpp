@@ -44,6 +44,7 @@ double scaledMagnitude(double big, double small) {
 /// The sum of squares S times the estimate of 1/sqrt(S), corrected by a series of degree 5 in e = S estimate^2 - 1.
 /// Largest error seen: 0.92 ulp.
 struct MagnitudeHA {
+  static constexpr int kBlockVectors = 4;
   static constexpr double kSeries[] = {-1.0 / 2, 3.0 / 8, -5.0 / 16, 35.0 / 128, -63.0 / 256};
   static constexpr uint64_t kSevenBits = ~uint64_t{0} << 46;
 

@@ -1,3 +1,4 @@
+// The vector paths of the power function for general exponents.
 #include "math/power_general.h"
 
 #include "math/frame.h"
@@ -56,6 +57,8 @@ HeadTail<Doubles> preciseLog2(Doubles x) {
 /// tail of the table's power of two. Largest errors seen: 0.54 ulp with it, 1.3 ulp without.
 template <Tier Accuracy>
 struct PrecisePower : GeneralPower {
+  static constexpr int kBlockVectors = 4;
+
   /// (2^z - 1) / z
   static constexpr double kExp2[] = {0x1.62e42fefa39efp-1, 0x1.ebfbdff82c58ep-3, 0x1.c6b08d704a0bfp-5,
                                      0x1.3b2ab6fba4e77p-7, 0x1.5d87fe78a6731p-10};

@@ -24,6 +24,7 @@ Ints beyondEstimate(Doubles x) { return outside(x, 0x00100000, 0x7FD00000); }
 
 /// x goes in two parts through the residual and the final product. Largest error seen: 0.53 ulp.
 struct SqrtHA {
+  static constexpr int kBlockVectors = 4;
   static Lanes<double> vector(Doubles x) {
     const Doubles estimate = wideInverseRootEstimate(x);
     const auto parts = cutInHalves(x);
