@@ -27,6 +27,9 @@ const Row rows[] = {
     {"j5_kplsAtan_32f_A21, 1024", 4.5, againstLibrary(j5_kplsAtan_32f_A21, atanf, -10, 10)},
     {"j5_kplsAtan_64f_A50, 1024", 0, againstLibrary(j5_kplsAtan_64f_A50, atan, -10, 10)},
     {"j5_kplsCbrt_32f_A21, 1024", 0, againstLibrary(j5_kplsCbrt_32f_A21, cbrtf, -1000, 1000)},
+    {"j5_kplsCosh_64f_A53, 1024", 0, againstLibrary(j5_kplsCosh_64f_A53, cosh, -20, 20)},
+    {"j5_kplsSinh_64f_A53, 1024", 0, againstLibrary(j5_kplsSinh_64f_A53, sinh, -20, 20)},
+    {"j5_kplsSqrt_64f_A53, 1024", 0, againstLibrary(j5_kplsSqrt_64f_A53, sqrt, 0.01, 1000)},
     {"j5_kplsAtan2_32f_A21, 1024", 0,
      [](Meter& meter) {
        Array<Kpl32f> y(kLen, -10, 10), x(kLen, -10, 10), dst(kLen);

@@ -9,12 +9,15 @@
 namespace kpl::math {
 
 static std::function<void(int status, int index, float* pDst)> onFloatWarning;
+static std::string lastDoubleName;
 
 // With these defined here, the linker leaves the library's empty hooks out of the test program.
 void own_kpls_sError(int status, int index, const Kpl32f*, const Kpl32f*, Kpl32f* pDst, Kpl32f*, const char*) {
   if (onFloatWarning) onFloatWarning(status, index, pDst);
 }
-void own_kpls_dError(int, int, const Kpl64f*, const Kpl64f*, Kpl64f*, Kpl64f*, const char*) {}
+void own_kpls_dError(int, int, const Kpl64f*, const Kpl64f*, Kpl64f*, Kpl64f*, const char* name) {
+  lastDoubleName = name;
+}
 void own_kpls_zError(int, int, const Kpl64fc*, const Kpl64fc*, Kpl64f*, Kpl64f*, const char*) {}
 
 namespace {
@@ -79,6 +82,15 @@ TEST(KernelFrame, HookSeesEachWarningsResultAndMayReplaceIt) {
   EXPECT_EQ(calls, (decltype(calls){{kplStatusOverflow, 1, INFINITY}, {kplStatusUnderflow, 18, 0}}));
   EXPECT_EQ(x[1], 7);
   EXPECT_EQ(x[18], 7);
+}
+
+TEST(KernelFrame, OnlyTheExactReciprocalNamesItselfToTheHook) {
+  const double zero = 0;
+  double y = 0;
+  own_kpls_dInv_R5HAynn(&zero, &y, 1);
+  EXPECT_EQ(lastDoubleName, "vdInv");
+  own_kpls_dInv_R5LAynn(&zero, &y, 1);
+  EXPECT_EQ(lastDoubleName, "");
 }
 
 TEST(KernelFrame, ComputesInTheDefaultModeAndRestoresTheCallers) {
