@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "core/simd/vec.h"
+#include "fft/lanes.h"
 
 namespace kpl::dft {
 
@@ -125,8 +125,17 @@ template <class T, HeadOrder order, int p, class V, class Sign = T>
   return sums;
 }
 
+/// The sequence with the given head and even and odd parts.
+template <int p, class V>
+[[gnu::always_inline]] inline std::array<V, p> unfoldPairs(const Folded<p, V>& parts) {
+  return tabulate<p>([&](int m) {
+    if (m == 0) return parts.head;
+    return m <= p / 2 ? parts.even[m - 1] + parts.odd[m - 1] : parts.even[p - m - 1] - parts.odd[p - m - 1];
+  });
+}
+
 /// The transform of the complex values x(0) ... x(p - 1), which are of one of the FFT's lane types in precision T.
-template <class T, int p, auto dir, HeadOrder order>
+template <class T, int p, fft::Direction dir, HeadOrder order>
 [[gnu::always_inline]] inline auto oddButterfly(auto x, auto... scale) {
   const auto sums = weighPairs<T, order>(foldPairs<p>(x, scale...));
   std::array<decltype(x(0)), p> y;
