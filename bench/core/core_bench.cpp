@@ -1,5 +1,7 @@
+#include <kpl/core/convert.h>
 #include <kpl/core/copy.h>
-#include <kpl/core/logic.h>
+
+#include <algorithm>
 
 #include "support/meter.h"
 
@@ -17,13 +19,24 @@ const Row copy("kplsCopy_32f, 1024", 3, [](Meter& meter) {
       "scalar loop", [&] { kplsCopy_32f(src, dst, kLen); }, loop);
 });
 
-const Row logic("kplsAnd_32u, 1024", 0, [](Meter& meter) {
-  Array<Kpl32u> a(kLen), b(kLen), dst(kLen);
-  const auto loop = [pA = a.data(), pB = b.data(), pDst = dst.data()] {
-    for (int i = 0; i < kLen; ++i) pDst[i] = pA[i] & pB[i];
+const Row widening("kplsConvert_16s32f, 1024", 2.5, [](Meter& meter) {
+  Array<Kpl16s> src(kLen, -30000, 30000);
+  Array<Kpl32f> dst(kLen);
+  const auto loop = [pSrc = src.data(), pDst = dst.data()] {
+    for (int i = 0; i < kLen; ++i) pDst[i] = pSrc[i];
   };
   meter.against(
-      "scalar loop", [&] { kplsAnd_32u(a, b, dst, kLen); }, loop);
+      "scalar loop", [&] { kplsConvert_16s32f(src, dst, kLen); }, loop);
+});
+
+const Row rounding("kplsConvert_32f16s_Sfs, nearest even, 1024", 4.5, [](Meter& meter) {
+  Array<Kpl32f> src(kLen, -30000, 30000);
+  Array<Kpl16s> dst(kLen);
+  const auto loop = [pSrc = src.data(), pDst = dst.data()] {
+    for (int i = 0; i < kLen; ++i) pDst[i] = std::lrint(std::clamp(pSrc[i], -32768.0f, 32767.0f));
+  };
+  meter.against(
+      "scalar loop", [&] { kplsConvert_32f16s_Sfs(src, dst, kLen, kplRoundNearestEven, 0); }, loop);
 });
 
 }  // namespace

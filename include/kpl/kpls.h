@@ -8,9 +8,16 @@
 #include <kpl/arith/mul.h>
 #include <kpl/arith/mul_spectrum.h>
 #include <kpl/arith/sub.h>
+#include <kpl/core/complex_parts.h>
+#include <kpl/core/conjugate.h>
+#include <kpl/core/convert.h>
 #include <kpl/core/copy.h>
+#include <kpl/core/copy_bits.h>
+#include <kpl/core/flip.h>
 #include <kpl/core/library.h>
 #include <kpl/core/logic.h>
+#include <kpl/core/shift.h>
+#include <kpl/core/swap_bytes.h>
 #include <kpl/core/types.h>
 #include <kpl/stats/dot_product.h>
 #include <kpl/stats/extrema.h>

@@ -62,6 +62,12 @@ inline Kpl32u qn_set_cw_fpu(Kpl32u value, Kpl32u mask) {
   return old;
 }
 
+/// The compiler feels free to move arithmetic across a change of mode, but not out of a function that it cannot inline.
+[[gnu::noinline]] auto outOfLine(auto work) {
+  asm volatile("" ::: "memory");
+  return work();
+}
+
 /// Sets the bits under `mask` to `value` for a scope. At its end those bits, and the ones under `alsoRestore`, are the
 /// caller's again; all others, such as raised flags, stay as they are then.
 template <Kpl32u set(Kpl32u value, Kpl32u mask)>
@@ -71,12 +77,8 @@ class ModeGuard {
   ModeGuard(const ModeGuard&) = delete;
   ~ModeGuard() { set(saved_, mask_); }
 
-  /// Calls `work` in the guarded mode. The compiler feels free to move arithmetic across a change of mode, but not out
-  /// of a function that it cannot inline.
-  [[gnu::noinline]] auto run(auto work) const {
-    asm volatile("" ::: "memory");
-    return work();
-  }
+  /// Calls `work` in the guarded mode.
+  auto run(auto work) const { return outOfLine(work); }
 
  private:
   Kpl32u saved_, mask_;
@@ -87,5 +89,13 @@ using X87Guard = ModeGuard<qn_set_cw_fpu>;
 
 /// Calls `work` with the SSE rounding mode set to mxcsr::kNearest, kTowardZero, kDown or kUp.
 auto withRounding(Kpl32u rounding, auto work) { return MxcsrGuard(rounding, mxcsr::kRounding).run(work); }
+
+/// Calls `work` with the bits of MXCSR under `mask` set to `value`. If that changed the register, or the work raised a
+/// flag under `hidden`, the caller gets its whole word back, without any of the flags raised meanwhile.
+void withWordRestored(Kpl32u value, Kpl32u mask, Kpl32u hidden, auto work) {
+  const Kpl32u saved = qn_set_ssx(value, mask);
+  outOfLine(work);
+  if ((qn_get_ssx() ^ saved) & (mask | hidden)) kpl_set_cw_ssx(saved);
+}
 
 }  // namespace kpl

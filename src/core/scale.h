@@ -53,6 +53,35 @@ struct ShiftRight {
   }
 };
 
+/// A right shift of 1 to one less than the lane width in any rounding mode.
+template <KplRoundMode mode>
+struct ShiftRightIn {
+  static constexpr bool kRounds = true;
+  int bits;
+
+  /// The floor of the quotient, and a carry out of the bits that it lost. Only these take the bias, so nothing wraps.
+  template <class X>
+  X operator()(X x) const {
+    if constexpr (mode == kplRoundNearestEven) {
+      return ShiftRight{bits}(x);
+    } else {
+      using U = std::make_unsigned_t<Lane<X>>;
+      using Bits = std::conditional_t<Vector<X>, Vec<U>, U>;
+      const U lost = (U{1} << bits) - 1, half = lost / 2 + 1;
+      const Bits negative = std::is_signed_v<Lane<X>> ? (Bits)x >> (kBits<U> - 1) : Bits{};
+      const Bits bias = mode == kplRoundTowardZero ? -negative & lost : half - negative;
+      return (x >> bits) + (X)((((Bits)x & lost) + bias) >> bits);
+    }
+  }
+};
+
+/// Calls f with the rounding mode as a constant. Unknown modes round half away from zero.
+auto withRoundMode(KplRoundMode mode, auto f) {
+  if (mode == kplRoundNearestEven) return f(std::integral_constant<KplRoundMode, kplRoundNearestEven>{});
+  if (mode == kplRoundTowardZero) return f(std::integral_constant<KplRoundMode, kplRoundTowardZero>{});
+  return f(std::integral_constant<KplRoundMode, kplRoundHalfAway>{});
+}
+
 /// Factors so far below 0 that every value but 0 saturates.
 struct Bound {
   static constexpr bool kRounds = false;

@@ -51,13 +51,19 @@ using Call = std::function<KplStatus(Kpl8u* const* arrays, int len)>;
 void sweep(const Call& call, const std::vector<Column>& sources, const Column& expected, bool inPlace,
            SweepOptions options);
 
+/// A vector that no list of options can be mistaken for.
+template <class T>
+struct Values : std::vector<T> {
+  Values(std::same_as<std::vector<T>> auto values) : std::vector<T>(std::move(values)) {}
+};
+
 template <class Signature, bool inPlace>
 struct Sweep;
 
 template <class Dst, class... Src, bool inPlace>
 struct Sweep<Dst(Src...), inPlace> {
   /// With sources of the test's own choice, all of one length.
-  void operator()(auto function, auto reference, const std::vector<Src>&... sources, SweepOptions options = {}) const {
+  void operator()(auto function, auto reference, const Values<Src>&... sources, SweepOptions options = {}) const {
     std::vector<Dst> expected(std::min({sources.size()...}));
     for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = reference(sources[i]...);
     const auto call = [&]<std::size_t... k>(Kpl8u* const* arrays, int len, std::index_sequence<k...>) {

@@ -52,6 +52,9 @@ template <int unroll = 2, class T, class... Sources>
   storeBlock<n>(pDst + lastStart, last);
 }
 
+/// The usual rule for streaming: the arrays of a call together hold more than a cache can be expected to.
+constexpr bool exceedsCache(Count bytes) { return bytes > 2 * 1024 * 1024; }
+
 /// `map`, with stores that bypass the cache if `streaming` is set and the destination can reach a 16-byte boundary.
 template <int unroll = 2, class T, class... Sources>
 [[gnu::always_inline, gnu::flatten]] inline void mapStreaming(bool streaming, auto&& op, Count len, T* pDst,

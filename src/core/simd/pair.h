@@ -76,6 +76,10 @@ Vec<T> pack(V low, V high) {
     return as<T>(_mm_packs_epi16(raw(low), raw(high)));
   } else if constexpr (std::same_as<T, Kpl16s>) {
     return as<T>(_mm_packs_epi32(raw(low), raw(high)));
+  } else if constexpr (std::same_as<T, Kpl32s>) {
+    const auto bottom = as<T>(shuffle<0, 2, 4, 6>(as<Kpl32f>(low), as<Kpl32f>(high)));
+    const auto top = as<T>(shuffle<1, 3, 5, 7>(as<Kpl32f>(low), as<Kpl32f>(high)));
+    return select(top == bottom >> 31, bottom, (top >> 31) ^ kMax<T>);
   } else {
     // There is no unsigned pack of 32-bit lanes: move the range down to the signed one and back.
     static_assert(std::same_as<T, Kpl16u>);
@@ -85,7 +89,7 @@ Vec<T> pack(V low, V high) {
 }
 }  // namespace detail
 
-/// The lanes of a Pair as one vector of T. Integers of 16 and 32 bits saturate; doubles round to single precision.
+/// The lanes of a Pair as one vector of T. Integers saturate; doubles round to single precision.
 template <class T, class V>
 Vec<T> narrow(Pair<V> p) {
   if constexpr (Paired<V>) {

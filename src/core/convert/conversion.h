@@ -1,0 +1,33 @@
+// What the conversions share.
+#pragma once
+
+#include "core/fp_mode.h"
+#include "core/scale.h"
+#include "core/simd/map.h"
+
+namespace kpl {
+
+/// The scale factor, in floating point.
+template <class T>
+struct Times {
+  T factor;
+  Vec<T> operator()(Vec<T> x) const { return x * factor; }
+};
+
+template <class Src, class Dst>
+bool outgrowsCache(const Src*, const Dst*, Count len) {
+  return exceedsCache(len * (kSizeOf<Src> + kSizeOf<Dst>));
+}
+
+/// `map`, but arrays that overlap are converted one element after another from the front.
+template <class Src, class Dst>
+[[gnu::always_inline]] inline void mapFromFront(auto op, Count len, Dst* pDst, const Src* pSrc) {
+  const bool inStep = sizeof(Src) == sizeof(Dst) && static_cast<const void*>(pSrc) == pDst;
+  if (len < kBlockLength<Dst*, Src*> || (overlap(pSrc, len, pDst, len) && !inStep)) {
+    mapSingly(op, 0, len, pDst, pSrc);
+  } else {
+    map(op, len, pDst, pSrc);
+  }
+}
+
+}  // namespace kpl

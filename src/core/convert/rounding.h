@@ -1,0 +1,44 @@
+// Floating-point lanes to integers: rounded exactly, saturated, and 0 for NaN.
+#pragma once
+
+#include "core/fp_mode.h"
+#include "core/simd/pair.h"
+
+namespace kpl {
+
+/// The rounding control under which `roundTo` must run, unless it truncates. Half away from zero is the truncation of
+/// |y| + 1/2, which is exact only if that sum is truncated too.
+template <KplRoundMode mode>
+inline constexpr Kpl32u kRoundingFor = mode == kplRoundNearestEven ? mxcsr::kNearest : mxcsr::kTowardZero;
+
+/// A block of floating-point lanes as one vector of T.
+template <class T, KplRoundMode mode, class Block>
+Vec<T> roundTo(Block block) {
+  using Real = Lane<Block>;
+  constexpr bool kTruncates = mode != kplRoundNearestEven;
+  constexpr bool kLimitIsExact = std::numeric_limits<T>::digits <= std::numeric_limits<Real>::digits;
+
+  // Out of range, the instructions give the lowest integer. That is right below the range; above, the value must be
+  // limited first or, where Real cannot hold the limit, the result inverted afterwards.
+  const auto prepare = [](Vec<Real> y) {
+    y = bitAnd(y, y == y);
+    if (mode == kplRoundHalfAway) y += bitOr(splat(Real{0.5}), bitAnd(y, splat(-Real{0})));
+    return kLimitIsExact ? min(y, splat(static_cast<Real>(kMax<T>))) : y;
+  };
+  const Block y = each(prepare, block);
+
+  if constexpr (sizeof(T) == 8) {
+    const auto convert = [](Vec<Real> v) -> T { return kTruncates ? _mm_cvttsd_si64(v) : _mm_cvtsd_si64(v); };
+    return bitXor(Vec<T>{convert(y), convert(swapPairs(y))}, y >= 0x1p63);
+  } else {
+    const auto integers = kTruncates ? truncateToInt(y) : roundToInt(y);
+    if constexpr (sizeof(T) < 4)
+      return narrow<T>(integers);
+    else if constexpr (kLimitIsExact)
+      return integers;
+    else
+      return bitXor(integers, y >= 0x1p31f);
+  }
+}
+
+}  // namespace kpl

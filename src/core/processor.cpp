@@ -1,0 +1,196 @@
+#include "core/processor.h"
+
+#include <bit>
+
+namespace kpl {
+namespace {
+
+/// Bits of an answer of CPUID.
+struct Field {
+  Kpl32u leaf;
+  Kpl32u CpuidAnswer::*reg;
+  int bit, width = 1;
+
+  int read() const { return (cpuid(leaf).*reg >> bit) & ((1 << width) - 1); }
+};
+
+constexpr auto kEax = &CpuidAnswer::eax, kEbx = &CpuidAnswer::ebx, kEcx = &CpuidAnswer::ecx, kEdx = &CpuidAnswer::edx;
+constexpr Field kStepping{1, kEax, 0, 4}, kModel{1, kEax, 4, 4}, kFamily{1, kEax, 8, 4}, kType{1, kEax, 12, 2};
+constexpr Field kExtModel{1, kEax, 16, 4}, kExtFamily{1, kEax, 20, 8}, kLogicalCpus{1, kEbx, 16, 8};
+constexpr Field kSse3{1, kEcx, 0}, kSsse3{1, kEcx, 9}, kSse41{1, kEcx, 19}, kSse42{1, kEcx, 20}, kMovbe{1, kEcx, 22};
+constexpr Field kOsxsave{1, kEcx, 27}, kAvx{1, kEcx, 28};
+constexpr Field kTsc{1, kEdx, 4}, kMmx{1, kEdx, 23}, kSse{1, kEdx, 25}, kSse2{1, kEdx, 26}, kThreads{1, kEdx, 28};
+constexpr Field kLongMode{0x80000001, kEdx, 29};
+
+/// Whether the operating system saves all register sets of a mask.
+bool enabled(Kpl32u sets) {
+  if (!kOsxsave.read()) return false;
+  Kpl32u xcr0;
+  asm volatile("xgetbv" : "=a"(xcr0) : "c"(0) : "edx");
+  return (xcr0 & sets) == sets;
+}
+
+Kpl64u readTscp() {
+  unsigned processor;
+  return __builtin_ia32_rdtscp(&processor);
+}
+
+Kpl64u afterSerialising(Kpl64u read()) {
+  cpuid(0);
+  return read();
+}
+
+Kpl64u beforeSerialising(Kpl64u read()) {
+  const Kpl64u time = read();
+  cpuid(0);
+  return time;
+}
+
+constexpr Kpl64u kInfinityBits = 0x7FF0000000000000;
+Kpl64u magnitudeBits(double x) { return std::bit_cast<Kpl64u>(x) & kMax<Kpl64s>; }
+
+/// The bits that the x87 words and the portable encoding have in common. Precision is coded differently in the two.
+struct Twin {
+  Kpl32u native, portable;
+};
+constexpr Twin kTwins[] = {{0x01, 0x10}, {0x02, 0x80000}, {0x04, 0x08},   {0x08, 0x04},     {0x10, 0x02},
+                           {0x20, 0x01}, {0x400, 0x100},  {0x800, 0x200}, {0x1000, 0x40000}};
+constexpr Kpl32u kPortableDouble = 0x10000, kPortableSingle = 0x20000;
+
+Kpl32u translate(Kpl32u word, Kpl32u Twin::*from, Kpl32u Twin::*to) {
+  Kpl32u result = 0;
+  for (const Twin& twin : kTwins) result |= word & twin.*from ? twin.*to : 0;
+  return result;
+}
+
+Kpl32u toPortable(Kpl32u word) { return translate(word, &Twin::native, &Twin::portable); }
+
+}  // namespace
+
+int kpl_has_cpuid() { return 1; }  // every 64-bit processor has it
+int kpl_has_rdtsc() { return kTsc.read(); }
+int kpl_is_mmx_extension() { return kMmx.read(); }
+int kpl_is_ssx_extension() { return kSse.read(); }
+int kpl_is_zva_extension() { return kSse2.read(); }
+int kpl_is_zvb_extension() { return kSse3.read(); }
+int kpl_is_zvc_extension() { return kSsse3.read(); }
+int kpl_is_qlk_extension() { return kThreads.read() && kLogicalCpus.read() > 1; }
+int kpl_is_xr64q_extension() { return cpuid(0x80000000).eax >= kLongMode.leaf && kLongMode.read(); }
+int kpl_is_sse41_extension() { return kSse41.read(); }
+int kpl_is_sse42_extension() { return kSse42.read(); }
+int kpl_is_movbe() { return kMovbe.read(); }
+int kpl_is_avx_extension() { return kAvx.read() && enabled(0x06); }
+int kpl_is_avx512_extension() { return enabled(0xE0); }
+
+int kpl_tst_daz_ssx() {
+  constexpr int kMxcsrMaskWord = 7;
+  alignas(16) Kpl32u image[128] = {};
+  asm volatile("fxsave %0" : "+m"(image));
+  return (image[kMxcsrMaskWord] & mxcsr::kDenormalsAreZero) != 0;
+}
+
+void kpl_get_vendral_ident(KplCpuIdent* pIdent) {
+  *pIdent = {.family = kFamily.read(),
+             .stepping = kStepping.read(),
+             .model = kModel.read(),
+             .cpuType = kType.read(),
+             .featuresEdx = static_cast<Kpl32s>(cpuid(1).edx),
+             .cacheEax = static_cast<Kpl32s>(cpuid(2).eax),
+             .cacheEdx = static_cast<Kpl32s>(cpuid(2).edx),
+             .hasMmx = kMmx.read(),
+             .reserved = pIdent->reserved,
+             .hasSse = kSse.read(),
+             .hasSse2 = kSse2.read(),
+             .hasLogicalCpus = kpl_is_qlk_extension(),
+             .hasSse3 = kSse3.read(),
+             .hasLongMode = kpl_is_xr64q_extension(),
+             .hasSsse3 = kSsse3.read(),
+             .coreCount = kpl_get_cores_on_die(),
+             .hasSse41 = kSse41.read(),
+             .hasSse42 = kSse42.read(),
+             .extFamily = kExtFamily.read(),
+             .extModel = kExtModel.read(),
+             .hasMovbe = kMovbe.read(),
+             .hasAvx = kAvx.read(),
+             .hasOsxsave = kOsxsave.read()};
+}
+
+Kpl64u kpl_get_vendral_counter() { return __builtin_ia32_rdtsc(); }
+Kpl64u kplStartTsc() { return afterSerialising(kpl_get_vendral_counter); }
+Kpl64u kplStopTsc() { return beforeSerialising(kpl_get_vendral_counter); }
+Kpl64u kplStartTscp() { return afterSerialising(readTscp); }
+Kpl64u kplStopTscp() { return beforeSerialising(readTscp); }
+
+int kpl_isnan(double x) { return magnitudeBits(x) > kInfinityBits; }
+int kpl_finite(double x) { return magnitudeBits(x) < kInfinityBits; }
+
+Kpl32u kpl_clear_ssx() { return qn_set_ssx(mxcsr::kDefault, kMax<Kpl32u>); }
+
+Kpl32u qn_get_sw_fpu() {
+  Kpl16u word;
+  asm volatile("fnstsw %0" : "=m"(word));
+  return word;
+}
+
+Kpl32u qn_clear_fpu() {
+  const Kpl32u word = qn_get_sw_fpu();
+  asm volatile("fnclex");
+  return word;
+}
+
+Kpl32u kpl_set_rcpc_fpu(Kpl32u value, Kpl32u mask) {
+  const Kpl32u old = qn_get_cw_fpu();
+  if ((old & mask) != value) kpl_set_cw_fpu((old & ~mask) | value);
+  return old;
+}
+
+Kpl32u kpl_control87(Kpl32u word, Kpl32u mask) {
+  const Kpl32u native = qn_get_cw_fpu(), precision = native & x87::kPrecision;
+  const Kpl32u current = toPortable(native) | (precision == x87::kSingle ? kPortableSingle : 0) |
+                         (precision == x87::kDouble ? kPortableDouble : 0);
+  const Kpl32u merged = (word & mask) | (current & ~mask);
+  const Kpl32u newPrecision = merged & kPortableSingle   ? x87::kSingle
+                              : merged & kPortableDouble ? x87::kDouble
+                                                         : x87::kExtended;
+  kpl_set_cw_fpu(translate(merged, &Twin::portable, &Twin::native) | newPrecision);
+  return merged;
+}
+
+Kpl32u kpl_status87() { return toPortable(qn_get_sw_fpu() & x87::kMasks); }
+Kpl32u kpl_clear87() { return toPortable(qn_clear_fpu() & x87::kMasks); }
+
+// No vector register survives a call, so the assembly need not declare them; but it must stay in a function of its own.
+[[gnu::noinline]] void qn_destroy_ssx() {
+  if (kpl_is_avx512_extension()) {
+    asm volatile(R"(
+      .irp r, 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31
+        vpternlogd $0xFF, %zmm\r, %zmm\r, %zmm\r
+      .endr)");
+  } else if (kpl_is_avx_extension()) {
+    asm volatile(R"(
+      .irp r, 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15
+        vcmptrueps %ymm\r, %ymm\r, %ymm\r
+      .endr
+      vzeroupper)");
+  } else {
+    asm volatile(R"(
+      .irp r, 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15
+        pcmpeqb %xmm\r, %xmm\r
+      .endr)");
+  }
+}
+
+Kpl32u kplFpuSsx4TS(int operation, Kpl32u value, Kpl32u mask) {
+  switch (operation) {
+    case 1: return qn_set_cw_fpu(value, mask);
+    case 2: return qn_get_cw_fpu();
+    case 3: return qn_get_sw_fpu();
+    case 4: return qn_clear_fpu();
+    case 5: return qn_set_ssx(value, mask);
+    case 6: return qn_get_ssx();
+    case 7: qn_destroy_ssx(); return 0;
+    default: return 0;
+  }
+}
+
+}  // namespace kpl

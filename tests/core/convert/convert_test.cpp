@@ -1,0 +1,231 @@
+#include <kpl/core/convert.h>
+
+#include "core/fp_mode.h"
+#include "support/sweep.h"
+
+namespace kpl::test {
+namespace {
+
+template <class T>
+constexpr bool kPacked = std::same_as<T, Kpl24s> || std::same_as<T, Kpl24u>;
+
+template <class T>
+long double valueOf(T x) {
+  if constexpr (kPacked<T>) {
+    const int value = x.bytes[0] + 256 * x.bytes[1] + 65536 * x.bytes[2];
+    return std::same_as<T, Kpl24s> && value >= 1 << 23 ? value - (1 << 24) : value;
+  } else {
+    return x;
+  }
+}
+
+/// y * 2^-factor as a T. A long double holds every source exactly.
+template <class T>
+T reference(long double y, int factor = 0, KplRoundMode mode = kplRoundNearestEven) {
+  y = std::ldexp(y, -std::clamp(factor, -5000, 5000));
+  if constexpr (std::floating_point<T>) {
+    return static_cast<T>(y);
+  } else {
+    y = mode == kplRoundTowardZero ? std::trunc(y) : mode == kplRoundNearestEven ? std::rint(y) : std::round(y);
+    if constexpr (kPacked<T>) {
+      const int lowest = std::same_as<T, Kpl24s> ? -(1 << 23) : 0;
+      const int value = std::isnan(y) ? lowest : std::clamp<long double>(y, lowest, lowest + (1 << 24) - 1);
+      return loadAs<T>(&value);
+    } else {
+      return std::isnan(y) ? 0 : static_cast<T>(std::clamp<long double>(y, kMin<T>, kMax<T>));
+    }
+  }
+}
+
+/// Every value of a type of up to 16 bits; else edgy ones, and the neighbours of ties and limits.
+template <class T>
+std::vector<T> inputs() {
+  std::vector<T> values;
+  if constexpr (sizeof(T) <= 2) {
+    for (int x = kMin<T>; x <= kMax<T>; ++x) values.push_back(x);
+  } else {
+    values = edgyValues<T>(3000);
+  }
+  if constexpr (std::floating_point<T>) {
+    for (const T x :
+         {0.5, 1.5, 127.5, 128.5, 255.5, 32767.5, 32768.5, 65535.5, 0x1p23, 0x1p24, 0x1p31 - 0.5, 0x1p52, 0x1p63}) {
+      for (const T y : {std::nextafter(x, T{0}), x, std::nextafter(x, 2 * x)}) values.insert(values.end(), {y, -y});
+    }
+  }
+  return values;
+}
+
+/// Makes calls in the least helpful floating-point mode, which must neither change the result nor be changed.
+KplStatus inDirectedMode(auto function, auto... args) {
+  const MxcsrGuard guard(mxcsr::kUp, mxcsr::kRounding);
+  const KplStatus status = function(args...);
+  EXPECT_EQ(qn_get_ssx() & mxcsr::kControls, mxcsr::kDefault | mxcsr::kUp);
+  return status;
+}
+
+template <class Src, class Dst, class Len>
+void expectPlain(KplStatus convert(const Src*, Dst*, Len), int longLength = 0) {
+  sweep<Dst(Src)>(convert, [](Src x) { return reference<Dst>(valueOf(x)); }, inputs<Src>(),
+                  {.unsignedLength = std::is_unsigned_v<Len>, .longLength = longLength});
+}
+
+/// A factor, and the one that it acts as.
+struct Factor {
+  Factor(int factor) : given(factor), acts(factor) {}
+  Factor(int factor, int actsAs) : given(factor), acts(actsAs) {}
+  int given, acts;
+};
+
+template <class Src, class Dst>
+void expectScaled(KplStatus convert(const Src*, Dst*, int, int), std::vector<Factor> factors, int longLength = 0) {
+  factors.insert(factors.end(), {-9, -1, 0, 1, 2, 8, 17, 31});
+  for (const Factor factor : factors) {
+    SCOPED_TRACE(factor.given);
+    const auto call = [&](Src* pSrc, Dst* pDst, int len) {
+      return std::floating_point<Dst> ? convert(pSrc, pDst, len, factor.given)
+                                      : inDirectedMode(convert, pSrc, pDst, len, factor.given);
+    };
+    sweep<Dst(Src)>(call, [&](Src x) { return reference<Dst>(valueOf(x), factor.acts); }, inputs<Src>(),
+                    {.longLength = factor.given == 1 ? longLength : 0});
+  }
+}
+
+template <class Src, class Dst, class Len>
+void expectRounded(KplStatus convert(const Src*, Dst*, Len, KplRoundMode, int), std::vector<Factor> factors,
+                   long double value(Src) = valueOf<Src>, std::vector<KplRoundMode> modes = {0, 1, 2, -1}) {
+  factors.insert(factors.end(), {-7, -1, 0, 1, 3, 8, 16});
+  for (const KplRoundMode mode : modes) {
+    for (const Factor factor : factors) {
+      SCOPED_TRACE("mode " + show(mode) + ", factor " + show(factor.given));
+      sweep<Dst(Src)>(
+          [&](Src* pSrc, Dst* pDst, int len) { return inDirectedMode(convert, pSrc, pDst, len, mode, factor.given); },
+          [&](Src x) { return reference<Dst>(value(x), factor.acts, mode); }, inputs<Src>(),
+          {.unsignedLength = std::is_unsigned_v<Len>});
+    }
+  }
+}
+
+constexpr int kLeast = kMin<int>, kMost = kMax<int>, kStreamed = 360'001;
+
+TEST(Convert, BetweenIntegers) {
+  expectPlain(kplsConvert_8s16s);
+  expectPlain(kplsConvert_8s8u);
+  expectPlain(kplsConvert_16s32s, kStreamed);
+  expectPlain(kplsConvert_32s16s, kStreamed);
+  expectPlain(kplsConvert_24s32s);
+  expectPlain(kplsConvert_24u32u);
+  expectScaled(kplsConvert_32s16s_Sfs, {kLeast, -15, {kMost, 31}});
+  expectScaled(kplsConvert_32s24s_Sfs, {kLeast, -24, -23, {kMost, 31}});
+  expectScaled(kplsConvert_32u24u_Sfs, {kLeast, -24, -23, {kMost, 31}});
+  expectRounded(kplsConvert_8u8s_Sfs, {kLeast, -6, 9, kMost});
+  expectRounded(kplsConvert_16s8s_Sfs, {kLeast, -6, 17, kMost});
+  expectRounded(kplsConvert_64s32s_Sfs, {kLeast, -30, 31, 32, 33, 62, {kMost, 63}});
+}
+
+TEST(Convert, ToFloatingPoint) {
+  expectPlain(kplsConvert_8s32f);
+  expectPlain(kplsConvert_8u32f);
+  expectPlain(kplsConvert_16s32f);
+  expectPlain(kplsConvert_16u32f);
+  expectPlain(kplsConvert_24s32f);
+  expectPlain(kplsConvert_24u32f);
+  expectPlain(kplsConvert_32s32f);
+  expectPlain(kplsConvert_32s64f);
+  expectPlain(kplsConvert_64s64f);
+  expectPlain(kplsConvert_32f64f, kStreamed);
+  expectScaled(kplsConvert_16s32f_Sfs, {{kLeast, -112}, {kMost, 126}});
+  expectScaled(kplsConvert_32s32f_Sfs, {{kLeast, -96}, {kMost, 126}});
+  expectScaled(kplsConvert_16s64f_Sfs, {{kLeast, -1008}, {kMost, 1022}}, kStreamed);
+  expectScaled(kplsConvert_32s64f_Sfs, {{kLeast, -992}, {kMost, 1022}});
+  sweep<Kpl32f(Kpl64f)>(kplsConvert_64f32f, [](Kpl64f x) {
+    return std::isnan(x) ? kMax<Kpl32f> : std::clamp<Kpl64f>(x, kMin<Kpl32f>, kMax<Kpl32f>);
+  });
+}
+
+TEST(Convert, FromFloatingPoint) {
+  const std::vector<Factor> single = {kLeast, {-128, kLeast}, -127, 127, 149, {150, kMost}, kMost};
+  expectRounded(kplsConvert_32f8u_Sfs, single);
+  expectRounded(kplsConvert_32f8s_Sfs, single);
+  expectRounded(kplsConvert_32f16u_Sfs, single);
+  expectRounded(kplsConvert_32f16s_Sfs, single);
+  expectRounded(kplsConvert_32f32s_Sfs, single);
+  expectRounded(kplsConvert_64f32s_Sfs, single);
+  const std::vector<Factor> limited = {{kLeast, -1008}, {kMost, 1022}};
+  expectRounded(kplsConvert_64f8u_Sfs, limited);
+  expectRounded(kplsConvert_64f8s_Sfs, limited);
+  expectRounded(kplsConvert_64f16u_Sfs, limited);
+  expectRounded(kplsConvert_64f16s_Sfs, limited);
+  expectRounded(kplsConvert_64f64s_Sfs, {kLeast, {-1024, kLeast}, -1023, -40, 1023, 1074, kMost}, valueOf, {0, 1, 2});
+  expectScaled(kplsConvert_32f24s_Sfs, {{kLeast, -127}, 126, {127, kMost}, kMost});
+  expectScaled(kplsConvert_32f24u_Sfs, {{kLeast, -127}, 126, {127, kMost}, kMost});
+
+  const Guarded<Kpl64s> untouched(1);
+  EXPECT_EQ(kplsConvert_64f64s_Sfs(Guarded<Kpl64f>(1), untouched, 1, 3, 0), kplStatusRoundMode);
+  EXPECT_TRUE(untouched.untouched());
+}
+
+TEST(Convert, KeepsTheCallersModesAndFlags) {
+  const Kpl32f source[] = {NAN, 1e30f};
+  Kpl16s result[2];
+  for (const Kpl32u word :
+       {mxcsr::kDefault | mxcsr::kDenormalsAreZero, mxcsr::kDefault | mxcsr::kInvalid | mxcsr::kDown}) {
+    for (const KplRoundMode mode : {0, 1, 2}) {
+      kpl_set_cw_ssx(word);
+      kplsConvert_32f16s_Sfs(source, result, 2, mode, 0);
+      EXPECT_EQ(qn_get_ssx() & (mxcsr::kControls | mxcsr::kInvalid), word);
+    }
+  }
+  kpl_set_cw_ssx(mxcsr::kDefault);
+}
+
+TEST(Convert, OverlappingArraysGoFromTheFront) {
+  std::vector<Kpl8s> bytes(40, -1);
+  bytes[0] = 5;
+  kplsConvert_8s8u(bytes.data(), reinterpret_cast<Kpl8u*>(bytes.data()) + 1, 39);
+  EXPECT_EQ(bytes, std::vector<Kpl8s>(40, 5));
+
+  std::vector<Kpl64f> values(40, 7.0);
+  auto* front = reinterpret_cast<Kpl16u*>(values.data());
+  kplsConvert_64f16u_Sfs(values.data(), front, 40, kplRoundNearestEven, 0);
+  EXPECT_EQ(std::vector(front, front + 40), std::vector<Kpl16u>(40, 7));
+}
+
+long double valueOfHalf(Kpl16f half) {
+  const int exponent = half >> 10 & 31, fraction = half & 1023;
+  const long double size = exponent == 31 ? (fraction ? NAN : INFINITY)
+                                          : std::ldexp(fraction + (exponent ? 1024 : 0), std::max(exponent, 1) - 25);
+  return half >> 15 ? -size : size;
+}
+
+/// Searches the halves, whose bits are in the order of their values, for the two around x.
+Kpl16f nearestHalf(long double x, bool round) {
+  const long double size = std::abs(x);
+  int below = 0;
+  for (int step = 0x4000; step > 0; step /= 2) below += valueOfHalf(below + step) <= size ? step : 0;
+  if (round && below < 0x7C00) {
+    const long double middle = (valueOfHalf(below) + std::min(valueOfHalf(below + 1), 65536.0L)) / 2;
+    below += size > middle || (size == middle && below % 2 == 1);
+  }
+  return (std::isnan(x) ? (round ? 0x7FFF : 0x7E00) : below) | std::signbit(x) << 15;
+}
+
+TEST(Convert, HalfPrecision) {
+  sweep<Kpl32f(Kpl16f)>(kplsConvert_16f32f, valueOfHalf, inputs<Kpl16f>());
+  expectRounded(kplsConvert_16f16s_Sfs, {kLeast, -38, -24, -14, -13, 17, kMost}, valueOfHalf, {0, 1});
+
+  auto singles = inputs<Kpl32f>();
+  singles.insert(singles.end(), {65519, 65520, 0x1p-24, 0x1p-25, 0x1.8p-25, 0x1.006p0});
+  for (const KplRoundMode mode : {0, 1, 3}) {
+    const auto expected = [mode](long double x) { return nearestHalf(x, mode == kplRoundNearestEven); };
+    sweep<Kpl16f(Kpl32f)>([mode](auto... args) { return inDirectedMode(kplsConvert_32f16f, args..., mode); }, expected,
+                          singles);
+    sweep<Kpl16f(Kpl16s)>([mode](auto... args) { return kplsConvert_16s16f(args..., mode); }, expected,
+                          inputs<Kpl16s>());
+  }
+  const Guarded<Kpl16f> half(1);
+  EXPECT_EQ(kplsConvert_32f16f(singles.data(), half, 1, kplRoundHalfAway), kplStatusRoundModeNotSupported);
+  EXPECT_TRUE(half.untouched());
+}
+
+}  // namespace
+}  // namespace kpl::test
