@@ -6,6 +6,7 @@
 
 #include <array>
 #include <climits>
+#include <functional>
 #include <numeric>
 
 #include "support/guarded.h"
@@ -90,6 +91,25 @@ Result resultOf(KplStatus (*function)(const T*, int, Result*, Extra...), const s
   Result result{};
   EXPECT_EQ(function(Signal(values).data(), values.size(), &result, extra...), status);
   return result;
+}
+
+/// Compares both placements of an element-wise function with the reference: exactly, or to a relative tolerance.
+template <class T, class... Args>
+void checkElementWise(KplStatus (*into)(const T*, T*, int, Args...), KplStatus (*inPlace)(T*, int, Args...),
+                      const std::type_identity_t<std::function<T(T)>>& reference, Real tolerance,
+                      std::type_identity_t<Args>... args) {
+  forEachSignal<T>([&](const Signal<T>& x) {
+    const Guarded<T> y(x.len()), same(x.values(), x.offset());
+    ASSERT_EQ(into(x.data(), y, x.len(), args...), kplStatusOk);
+    ASSERT_EQ(inPlace(same, x.len(), args...), kplStatusOk);
+    const auto results = y.values();
+    ASSERT_TRUE(identical(same.values(), results));
+    for (int i = 0; i < x.len(); ++i) {
+      const Exact expected = exact(reference(x[i]));
+      ASSERT_LE(std::norm(exact(results[i]) - expected), std::norm(tolerance * expected))
+          << show(x[i]) << " became " << show(results[i]);
+    }
+  });
 }
 
 template <class T>
