@@ -20,4 +20,14 @@
 #include <kpl/core/swap_bytes.h>
 #include <kpl/core/types.h>
 #include <kpl/stats/dot_product.h>
+#include <kpl/stats/every.h>
 #include <kpl/stats/extrema.h>
+#include <kpl/stats/max_order.h>
+#include <kpl/stats/mean.h>
+#include <kpl/stats/norm.h>
+#include <kpl/stats/normalize.h>
+#include <kpl/stats/search.h>
+#include <kpl/stats/sum.h>
+#include <kpl/stats/threshold.h>
+#include <kpl/stats/threshold_complex.h>
+#include <kpl/stats/threshold_inverse.h>

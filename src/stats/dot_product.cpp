@@ -184,7 +184,8 @@ Kpl64f j5_ownsDotProd_16s32s32s_J5(const Kpl16s* pSrc1, const Kpl32s* pSrc2, Cou
 /// Runs one of these two kernels and scales its sum, rounding to nearest whatever the caller's mode.
 template <auto kernel>
 constexpr auto toNearest = [](auto* pSrc1, auto* pSrc2, Count len, int scaleFactor) {
-  return withRounding(mxcsr::kNearest, [=] { return roundScaled<Kpl32s>(kernel(pSrc1, pSrc2, len), scaleFactor); });
+  const int factor = std::min(scaleFactor, 93);  // no sum exceeds 2^93
+  return withRounding(mxcsr::kNearest, [=] { return roundScaled<Kpl32s>(kernel(pSrc1, pSrc2, len), factor); });
 };
 
 }  // namespace

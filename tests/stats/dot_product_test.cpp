@@ -88,20 +88,20 @@ TEST(DotProd, IntegerSumsDoNotOverflow) {
 }
 
 template <class A, class B>
-void checkScaled(KplStatus (*dot)(const A*, const B*, int, Kpl32s*, int), int slack) {
+void checkScaled(KplStatus (*dot)(const A*, const B*, int, Kpl32s*, int)) {
   forEachPair<A, B>([&](const Signal<A>& a, const Signal<B>& b) {
     const Real sum = exactDot(a, b).real();
     for (int factor : kScaleFactors) {
       Kpl32s result = 0;
       ASSERT_EQ(dot(a.data(), b.data(), a.len(), &result, factor), kplStatusOk);
-      ASSERT_NEAR(result, rounded<Kpl32s>(sum, factor), slack) << "factor " << factor;
+      ASSERT_EQ(result, rounded<Kpl32s>(sum, factor)) << "factor " << factor;
     }
   });
 }
 
 TEST(DotProd, ScaledFormsRoundToEvenAndSaturate) {
-  checkScaled(kplsDotProd_16s32s_Sfs, 0);
-  checkScaled(kplsDotProd_16s32s32s_Sfs, 0);
+  checkScaled(kplsDotProd_16s32s_Sfs);
+  checkScaled(kplsDotProd_16s32s32s_Sfs);
 
   // Products of 32-bit integers round in double precision, so compare the leading bits.
   forEachPair<Kpl32s, Kpl32s>([](const auto& a, const auto& b) {

@@ -1,0 +1,30 @@
+// What the thresholds share.
+#pragma once
+
+#include <kpl/stats/threshold.h>
+
+#include "core/check.h"
+#include "core/simd/vec.h"
+
+namespace kpl::stats {
+
+/// A whole front end: the common checks, then `refusal` unless it is kplStatusOk, then the kernel.
+[[gnu::always_inline]] inline KplStatus checkedUnless(KplStatus refusal, auto kernel, auto... args) {
+  if (const KplStatus error = check(args...)) return error;
+  return refusal != kplStatusOk ? refusal : checked(kernel, args...);
+}
+
+constexpr KplStatus checkOperator(KplCmpOp relOp) {
+  return relOp == kplCmpLess || relOp == kplCmpGreater ? kplStatusOk : kplStatusBadArgument;
+}
+
+/// For a level that is a magnitude. -0 and NaN pass.
+constexpr KplStatus checkLevel(auto level) { return level < 0 ? kplStatusThreshNegLevel : kplStatusOk; }
+
+/// max(|x|, level) with the sign bit of x, for floating-point lanes. A NaN gives the level.
+template <Vector V>
+V withMagnitudeAtLeast(V x, V level) {
+  return bitOr(abs(max(abs(x), level)), bitXor(x, abs(x)));
+}
+
+}  // namespace kpl::stats
