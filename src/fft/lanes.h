@@ -38,6 +38,12 @@ struct Packed {
   friend Packed operator*(Packed a, T x) { return {a.parts * x}; }
 };
 
+/// The first values of a and b in one vector, and their second values in another.
+inline std::array<Packed<Kpl32f>, 2> regroup(Packed<Kpl32f> a, Packed<Kpl32f> b) {
+  const auto [first, second] = transpose(std::array{a.parts, b.parts});
+  return {{{first}, {second}}};
+}
+
 /// -i z = (Im z, -Re z), exactly.
 template <class T>
 Packed<T> timesMinusI(Packed<T> z) {

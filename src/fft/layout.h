@@ -35,8 +35,6 @@ auto interleaved(Complex auto* values) {
 }
 
 /// One array of real parts and one of imaginary parts.
-///
-/// Exchanging the two arrays maps z to i conj(z), so an inverse transform is the forward one between exchanged arrays.
 template <class T>
 struct SplitArrays {
   using Real = std::remove_const_t<T>;
@@ -59,6 +57,12 @@ struct SplitArrays {
   }
 };
 
+/// Exchanging the two arrays maps z to i conj(z), so an inverse transform is the forward one between exchanged arrays.
+template <Direction dir, class T>
+SplitArrays<T> asForward(T* re, T* im) {
+  return dir == kForward ? SplitArrays<T>{re, im} : SplitArrays<T>{im, re};
+}
+
 /// A sequence of blocks in the caller's array. A block covers the same bytes as the interleaved values it holds.
 template <class T>
 struct Blocked {
@@ -71,6 +75,23 @@ struct Blocked {
   void storeBlock(Count i, Block<Real> z) const {
     store(parts + 2 * i, z.re);
     store(parts + 2 * i + kLanes<Real>, z.im);
+  }
+};
+
+/// How a kernel on an interleaved array leaves its result.
+inline constexpr int kBlockedOutput = 0, kInterleavedOutput = 1;
+
+/// A sequence of blocks on a 16-byte boundary, whose loads can be operands of the arithmetic.
+template <class T>
+struct WorkArea {
+  Block<T>* blocks;
+
+  WorkArea operator+(Count i) const { return {reinterpret_cast<Block<T>*>(reinterpret_cast<T*>(blocks) + 2 * i)}; }
+
+  Block<T> loadBlock(Count i) const { return {(*this + i).blocks->re, (*this + i).blocks->im}; }
+  void storeBlock(Count i, Block<T> z) const {
+    (*this + i).blocks->re = z.re;
+    (*this + i).blocks->im = z.im;
   }
 };
 

@@ -86,12 +86,6 @@ void radix4By8(auto x, auto put) {
   });
 }
 
-/// The first values of a and b in one vector, and their second values in another.
-inline std::array<Packed<Kpl32f>, 2> regroup(Packed<Kpl32f> a, Packed<Kpl32f> b) {
-  const auto [first, second] = transpose(std::array{a.parts, b.parts});
-  return {{{first}, {second}}};
-}
-
 /// Eight points, two to a vector: the 4-point transforms of the even and of the odd samples run side by side.
 template <Direction dir>
 void paired8(auto x, auto put) {
