@@ -38,7 +38,7 @@ QuarterTurns reduceBySlices(double a) {
   constexpr int kSliceBits = 25;
   const int excess = exponentField(a) - (kBias<double> + 30);
   const double* slice = __internal_ReductionTab + excess / kSliceBits;
-  const DoubleDouble halves = splitByMask(a * 0x1p-200, ~uint64_t{0} << 27);  // the slices carry the factor 2^200
+  const DoubleDouble halves = cutInHalves(a * 0x1p-200);  // the slices carry the factor 2^200
   const auto high = [&](int i) { return halves.head * slice[i]; };
   const auto low = [&](int i) { return halves.tail * slice[i]; };
 

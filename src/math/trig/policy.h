@@ -48,6 +48,7 @@ Lanes<T, 2> sinCosOnGrid(Vec<T> x) {
 /// The lanes that the main path marks go to the scalar routine.
 template <auto MainPath, auto RareCase>
 struct OnePath {
+  static constexpr int kBlockVectors = 4;
   static auto vector(Vector auto x) { return MainPath(x); }
   static constexpr auto rare = RareCase;
 };

@@ -88,11 +88,11 @@ int vscos_cout_rare(const float* x, float* y) { return ofNonFinite(*x, y); }
 int vssincos_cout_rare(const float* x, float* ySin, float* yCos) { return ofNonFinite(*x, ySin, yCos); }
 
 template <class Fold>
-using Sin = TwoPaths<float, sinByFolding<Fold>, sinOnGrid<LargeGrid>, vssin_cout_rare>;
+struct Sin : TwoPaths<float, sinByFolding<Fold>, sinOnGrid<LargeGrid>, vssin_cout_rare> {};
 template <class Fold>
-using Cos = TwoPaths<float, cosByFolding<Fold>, cosOnGrid<LargeGrid>, vscos_cout_rare>;
+struct Cos : TwoPaths<float, cosByFolding<Fold>, cosOnGrid<LargeGrid>, vscos_cout_rare> {};
 template <auto MainPath>
-using SinCos = TwoPaths<float, MainPath, sinCosOnGrid<LargeGrid>, vssincos_cout_rare>;
+struct SinCos : TwoPaths<float, MainPath, sinCosOnGrid<LargeGrid>, vssincos_cout_rare> {};
 
 }  // namespace
 

@@ -81,10 +81,10 @@ int vdsin_cout_rare(const double* x, double* y) { return ofNonFinite(*x, y); }
 int vdcos_cout_rare(const double* x, double* y) { return ofNonFinite(*x, y); }
 int vdsincos_cout_rare(const double* x, double* ySin, double* yCos) { return ofNonFinite(*x, ySin, yCos); }
 
-using SinHA = TwoPaths<double, sinOnGrid<Grid>, sinOnGrid<LargeGrid>, vdsin_cout_rare>;
-using CosHA = TwoPaths<double, cosOnGrid<Grid>, cosOnGrid<LargeGrid>, vdcos_cout_rare>;
-using SinCosHA = TwoPaths<double, sinCosOnGrid<Grid>, sinCosOnGrid<LargeGrid>, vdsincos_cout_rare>;
-using SinCosLA = TwoPaths<double, sinCosByFolding<FoldLA>, sinCosOnGrid<LargeGrid>, vdsincos_cout_rare>;
+struct SinHA : TwoPaths<double, sinOnGrid<Grid>, sinOnGrid<LargeGrid>, vdsin_cout_rare> {};
+struct CosHA : TwoPaths<double, cosOnGrid<Grid>, cosOnGrid<LargeGrid>, vdcos_cout_rare> {};
+struct SinCosHA : TwoPaths<double, sinCosOnGrid<Grid>, sinCosOnGrid<LargeGrid>, vdsincos_cout_rare> {};
+struct SinCosLA : TwoPaths<double, sinCosByFolding<FoldLA>, sinCosOnGrid<LargeGrid>, vdsincos_cout_rare> {};
 
 /// The enhanced-performance kernels leave every large angle to their scalar routines.
 namespace ep {
@@ -109,9 +109,9 @@ int vdsincos_cout_rare(const double* x, double* ySin, double* yCos) {
 
 }  // namespace ep
 
-using SinEP = OnePath<sinByFolding<SinFoldEP>, ep::vdsin_cout_rare>;
-using CosEP = OnePath<cosByFolding<CosFoldEP>, ep::vdcos_cout_rare>;
-using SinCosEP = OnePath<sinCosByFolding<FoldEP>, ep::vdsincos_cout_rare>;
+struct SinEP : OnePath<sinByFolding<SinFoldEP>, ep::vdsin_cout_rare> {};
+struct CosEP : OnePath<cosByFolding<CosFoldEP>, ep::vdcos_cout_rare> {};
+struct SinCosEP : OnePath<sinCosByFolding<FoldEP>, ep::vdsincos_cout_rare> {};
 
 }  // namespace
 

@@ -41,7 +41,6 @@ Pair<Vec<WordOf<T>>> fractionOfTurn(Vec<T> a) {
   using Word = WordOf<T>;
   constexpr int kHalf = kBits<T> / 2;
   constexpr Word kLowHalf = (Word{1} << kHalf) - 1;
-  constexpr Word kHiddenBit = Word{1} << kFractionBits<T>;
 
   // SSE2 has no wider product, so this is long multiplication with half words as digits.
   const Vec<Word> exponent = bits(a) >> kFractionBits<T>;
@@ -52,7 +51,7 @@ Pair<Vec<WordOf<T>>> fractionOfTurn(Vec<T> a) {
     digit[2 * word] = words & kLowHalf;
     digit[2 * word + 1] = words >> kHalf;
   }
-  const Vec<Word> m = (bits(a) & (kHiddenBit - 1)) | kHiddenBit;
+  const Vec<Word> m = (bits(a) & kFractionMask<T>) | Word{1} << kFractionBits<T>;
   const Vec<Word> mLow = m & kLowHalf;
   const Vec<Word> mHigh = m >> kHalf;
 
