@@ -2,6 +2,7 @@
 
 #include "accuracy.h"
 #include "math/trig/huge_angle.h"
+#include "support/guarded.h"
 
 namespace kpl::math {
 namespace {
@@ -217,6 +218,22 @@ void expectNonFiniteHandled(const KernelTable<UnaryKernel<T>>& sin, const Kernel
 TEST(SinCos, InfinitiesWarnAndNansPassQuietly) {
   expectNonFiniteHandled(own_kpls_sSin_R5_ttab, own_kpls_sCos_R5_ttab, own_kpls_sSinCos_R5_ttab);
   expectNonFiniteHandled(own_kpls_dSin_R5_ttab, own_kpls_dCos_R5_ttab, own_kpls_dSinCos_R5_ttab);
+}
+
+TEST(SinCos, BothDestinationsAreCheckedAndKeptTo) {
+  std::vector<double> x = Arguments<double>().uniform(-9, 9, 20);
+  x[9] = 1e22;
+  for (int len = 1; len <= int(x.size()); ++len) {
+    std::vector<double> sines(len), cosines(len);
+    j5_kplsSinCos_64f_A50(x.data(), sines.data(), cosines.data(), len);
+    const test::Guarded<double> ySin(len), yCos(len, 3);
+    EXPECT_EQ(j5_kplsSinCos_64f_A50(x.data(), ySin, nullptr, len), kplStatusNullPointer);
+    EXPECT_EQ(j5_kplsSinCos_64f_A50(x.data(), nullptr, yCos, len), kplStatusNullPointer);
+    EXPECT_TRUE(ySin.untouched() && yCos.untouched());
+    EXPECT_EQ(j5_kplsSinCos_64f_A50(x.data(), ySin, yCos, len), kplStatusOk);
+    EXPECT_EQ(ySin.values(), sines);
+    EXPECT_EQ(yCos.values(), cosines);
+  }
 }
 
 TEST(QuadrantReduction, GivesKnownRemainders) {
