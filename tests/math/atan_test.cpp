@@ -51,8 +51,9 @@ TEST(Atan2, KernelsKeepTheirBounds) {
 
 TEST(Atan2, AxesAndRareCasesAreCorrectlyRoundedInEveryTier) {
   const auto rare = Arguments<float>().binades(0x1p-149f, 0x1p-126f, 15).binades(0x1p123f, 0x1p127f, 10).bothSigns();
+  const auto partners = Arguments<float>(2).everywhere(60).specials().bothSigns();
   std::vector<float> y, x;
-  for (const float a : Arguments<float>(2).everywhere(60).specials().bothSigns()) {
+  for (const float a : partners) {
     for (const auto& others : {std::vector<float>(rare), {0, -0.0f, INFINITY, -INFINITY, NAN}}) {
       for (const float b : others) {
         y.insert(y.end(), {a, b});
