@@ -19,6 +19,7 @@
 #include <kpl/core/shift.h>
 #include <kpl/core/swap_bytes.h>
 #include <kpl/core/types.h>
+#include <kpl/dft/dft.h>
 #include <kpl/fft/fft.h>
 #include <kpl/stats/dot_product.h>
 #include <kpl/stats/every.h>
