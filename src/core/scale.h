@@ -113,6 +113,9 @@ struct ShiftLeft {
     if constexpr (VectorOf<X, Kpl16s>) {
       const auto [low, high] = interleave(X{}, x);  // x * 2^16, so that packing does the saturating
       return narrow<Kpl16s>(Pair{as<Kpl32s>(low) >> (16 - bits), as<Kpl32s>(high) >> (16 - bits)});
+    } else if constexpr (VectorOf<X, Kpl8u>) {
+      const auto [low, high] = widen(x);  // bytes have no shifts
+      return narrow<Kpl8u>(Pair{as<Kpl16s>(low) << bits, as<Kpl16s>(high) << bits});
     } else {
       const X shifted = x << bits;
       return (shifted >> bits) == x ? shifted : Bound::onSideOf(x);

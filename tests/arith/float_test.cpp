@@ -122,6 +122,15 @@ TEST(FloatArithmetic, OnlyRealTrivialConstantsSkipTheArithmetic) {
   EXPECT_TRUE(std::isnan(sum));
 }
 
+// Writing 4 GiB takes too long. A byte count that wrapped would stop after two elements; a true one meets the guard
+// page.
+TEST(FloatArithmeticDeathTest, ShortcutsCountBytesBeyond32Bits) {
+  constexpr int kLen = (1 << 29) + 2;
+  const Guarded<Kpl64f> src(2), dst(2);
+  EXPECT_DEATH(kplsSubC_64f(src, 0, dst, kLen), "");
+  EXPECT_DEATH(kplsMulC_64f_I(0, dst, kLen), "");
+}
+
 TEST(FloatArithmetic, ComplexConstantIsNegatedBeforeTheProductIsRounded) {
   const Kpl32fc x{0, 1 + 0x1p-23f};  // the square of its imaginary part lies just above 1 + 2^-22
   Kpl32fc byConstant, byVector;

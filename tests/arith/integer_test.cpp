@@ -68,7 +68,7 @@ std::vector<T> operand(int place) {
   return values;
 }
 
-/// One function with its types erased, so that the loop over the factors is compiled once.
+/// From beyond the longest left shift to beyond the longest right shift of results of `bits` bits.
 void atEveryFactor(int bits, const std::function<void(int scaleFactor, bool sweeping)>& expect) {
   std::vector<int> factors{kMin<int>, kMax<int>};
   for (int factor = -bits - 2; factor <= std::min(2 * bits + 2, 125); ++factor) factors.push_back(factor);
@@ -135,7 +135,7 @@ void expectVectors(auto op, KplStatus (*function)(const A*, const B*, D*, int, i
 /// The corners, then one ordinary constant.
 template <class T>
 void withEveryConstant(const std::function<void(T val, int scaleFactor, bool sweeping)>& expect) {
-  const T ordinary = uniformValues<T>(1, 5, kMax<PartOf<T>> / 3)[0];
+  const T ordinary = uniformValues<T>(1, 5, static_cast<double>(kMax<PartOf<T>>) / 3)[0];
   atEveryFactor(kBits<PartOf<T>>, [&](int factor, bool sweeping) {
     for (const T val : corners<T>()) {
       SCOPED_TRACE("constant " + show(val));
