@@ -44,8 +44,8 @@ template <Direction dir, int eighths, class Rotation, class Value>
 Value rotate(Value z) {
   constexpr auto factor = eighths == 1 ? Rotation::kCosine : -Rotation::kCosine;
   if constexpr (Rotation::kMultiplyFirst) z = z * factor;
-  const auto [sum, difference] = turnAndCombine<dir>(z, z);
-  const Value turned = eighths == 1 ? sum : difference;
+  auto [sum, difference] = turnAndCombine<dir>(z, z);
+  Value turned = eighths == 1 ? sum : difference;
   return Rotation::kMultiplyFirst ? turned : turned * factor;
 }
 
@@ -53,21 +53,21 @@ auto dft2(auto a, auto b, auto... scale) { return std::array{scaled(a + b, scale
 
 template <Direction dir>
 auto dft4(auto x, auto... scale) {
-  const auto [p, q] = dft2(x(0), x(2), scale...);
-  const auto [r, t] = dft2(x(1), x(3), scale...);
-  const auto [y1, y3] = turnAndCombine<dir>(q, t);
+  auto [p, q] = dft2(x(0), x(2), scale...);
+  auto [r, t] = dft2(x(1), x(3), scale...);
+  auto [y1, y3] = turnAndCombine<dir>(q, t);
   return std::array{p + r, y1, p - r, y3};
 }
 
 /// Decimation in time: the 4-point transforms of the even and of the odd inputs, joined by the eighth roots of unity.
 template <Direction dir, class Rotation>
 auto dft8(auto x, auto... scale) {
-  const auto even = dft4<dir>([&](int n) { return x(2 * n); }, scale...);
-  const auto odd = dft4<dir>([&](int n) { return x(2 * n + 1); }, scale...);
-  const auto [y0, y4] = dft2(even[0], odd[0]);
-  const auto [y2, y6] = turnAndCombine<dir>(even[2], odd[2]);
-  const auto [y1, y5] = dft2(even[1], rotate<dir, 1, Rotation>(odd[1]));
-  const auto [y3, y7] = dft2(even[3], rotate<dir, 3, Rotation>(odd[3]));
+  auto even = dft4<dir>([&](int n) { return x(2 * n); }, scale...);
+  auto odd = dft4<dir>([&](int n) { return x(2 * n + 1); }, scale...);
+  auto [y0, y4] = dft2(even[0], odd[0]);
+  auto [y2, y6] = turnAndCombine<dir>(even[2], odd[2]);
+  auto [y1, y5] = dft2(even[1], rotate<dir, 1, Rotation>(odd[1]));
+  auto [y3, y7] = dft2(even[3], rotate<dir, 3, Rotation>(odd[3]));
   return std::array{y0, y1, y2, y3, y4, y5, y6, y7};
 }
 

@@ -77,10 +77,10 @@ void scatter(Block<T>* buffer, Count stride, Count rows, Count cols, int /*outpu
 template <Direction dir, class T>
 [[gnu::flatten]] void closingPass(WorkArea<T> area, Count span, const Block<T>* twiddles) {
   const auto butterfly = [span](WorkArea<T> at, Block<T> u, Block<T> v) {
-    const auto [a, b] = dft2(at.loadBlock(0), twiddle<dir>(at.loadBlock(span), v));
-    const auto [c, d] = dft2(at.loadBlock(2 * span), twiddle<dir>(at.loadBlock(3 * span), v));
-    const auto [y0, y2] = dft2(a, twiddle<dir>(c, u));
-    const auto [y1, y3] = turnAndCombine<dir>(b, twiddle<dir>(d, u));
+    auto [a, b] = dft2(at.loadBlock(0), twiddle<dir>(at.loadBlock(span), v));
+    auto [c, d] = dft2(at.loadBlock(2 * span), twiddle<dir>(at.loadBlock(3 * span), v));
+    auto [y0, y2] = dft2(a, twiddle<dir>(c, u));
+    auto [y1, y3] = turnAndCombine<dir>(b, twiddle<dir>(d, u));
     at.storeBlock(0, y0);
     at.storeBlock(2 * span, y2);
     at.storeBlock(span, y1);

@@ -2,10 +2,9 @@
 // becomes the transform of the samples rev(g) + q len / radix, where rev reverses the bits of a group number.
 #pragma once
 
-#include <algorithm>
-
 #include "fft/butterfly.h"
 #include "fft/layout.h"
+#include "fft/traversal.h"
 
 namespace kpl::fft {
 
@@ -13,25 +12,16 @@ namespace kpl::fft {
 template <std::size_t radix>
 void storeGroup(WorkArea<Kpl64f> group, const std::array<Packed<Kpl64f>, radix>& y) {
   unrolled<radix / 2>([&](int k) {
-    const auto [re, im] = transpose(std::array{y[2 * k].parts, y[2 * k + 1].parts});
+    auto [re, im] = transpose(std::array{y[2 * k].parts, y[2 * k + 1].parts});
     group.storeBlock(2 * k, {re, im});
   });
 }
 
 /// Stores the two 4-point transforms of single values that ran side by side as a block each.
 inline void storeGroups(WorkArea<Kpl32f> first, WorkArea<Kpl32f> second, const std::array<Packed<Kpl32f>, 4>& y) {
-  const auto parts = transpose(tabulate<4>([&](int k) { return y[k].parts; }));
+  auto parts = transpose(tabulate<4>([&](int k) { return y[k].parts; }));
   first.storeBlock(0, {parts[0], parts[1]});
   second.storeBlock(0, {parts[2], parts[3]});
-}
-
-/// Calls visit(g) for g = 0 to count - 1. Groups a quarter of the range apart read the same cache lines of the source,
-/// so they come together.
-void forEachByCacheLine(Count count, auto visit) {
-  const Count stride = std::max<Count>(count / 4, 1);
-  for (Count first = 0; first < stride; ++first) {
-    for (Count g = first; g < count; g += stride) visit(g);
-  }
 }
 
 /// From interleaved values in natural order. table[k] is 2 rev(k) for the groups of a radix-4 pass.
@@ -41,12 +31,12 @@ template <int radix, Direction dir, class T>
     return dft<radix, dir, AddFirstRotation<T>>([&](int q) { return src.loadPacked(first + q * (len / radix)); });
   };
   if constexpr (Packed<T>::kCount == 1) {
-    forEachByCacheLine(len / radix,
-                       [&](Count g) { storeGroup(area + radix * g, transform(table[g * (radix / 4)] / 2)); });
+    forEachSparingCache<1, 4>(len / radix,
+                              [&](Count g) { storeGroup(area + radix * g, transform(table[g * (radix / 4)] / 2)); });
   } else {  // the successor of a sample belongs to the group half the area further on
-    forEachByCacheLine(len / 16, [&](Count pair) {
+    forEachSparingCache<1, 4>(len / 16, [&](Count pair) {
       const Count first = table[4 * pair];
-      const WorkArea<T> groups = area + 8 * pair;
+      WorkArea<T> groups = area + 8 * pair;
       storeGroups(groups, groups + len / 2, transform(first));
       storeGroups(groups + 4, groups + 4 + len / 2, transform(first + len / 8));
     });
@@ -57,12 +47,11 @@ template <int radix, Direction dir, class T>
 template <int radix, Direction dir, class T>
 [[gnu::flatten]] void gatherPass(SplitArrays<const T> src, WorkArea<T> area, Count len, const Kpl32u* table) {
   constexpr int lanes = kLanes<T>;
-  forEachByCacheLine(len / (radix * lanes), [&](Count g) {
+  forEachSparingCache<1, 4>(len / (radix * lanes), [&](Count g) {
     const Count first = table[g * (radix / 4)] / 2;
-    const auto y =
-        dft<radix, dir, MultiplyFirstRotation<T>>([&](int q) { return src.loadBlock(first + q * (len / radix)); });
+    auto y = dft<radix, dir, MultiplyFirstRotation<T>>([&](int q) { return src.loadBlock(first + q * (len / radix)); });
     unrolled<radix / lanes>([&](int part) {
-      const auto blocks = transposeBlocks<T>([&](int k) { return y[part * lanes + k]; });
+      auto blocks = transposeBlocks<T>([&](int k) { return y[part * lanes + k]; });
       unrolled<lanes>([&](int lane) {
         area.storeBlock(radix * g + part * lanes + reversed<lanes>(lane) * (len / lanes), blocks[lane]);
       });
@@ -78,7 +67,7 @@ template <int radix, Direction dir, class T>
       const auto sample = [&](int q) { return src.loadPacked(i + reversed<radix>(q)); };
       storeGroup(area + i, dft<radix, dir, AddFirstRotation<T>>(sample));
     } else {
-      const auto x = tabulate<2>(
+      auto x = tabulate<2>(
           [&](int half) { return regroup(src.loadPacked(i + 2 * half), src.loadPacked(i + 2 * half + 4)); });
       storeGroups(area + i, area + i + 4, dft4<dir>([&](int q) { return x[q % 2][q / 2]; }));
     }

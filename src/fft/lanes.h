@@ -1,5 +1,8 @@
 // The two ways in which a transform holds complex values in registers. Both offer the same arithmetic, so a butterfly
 // is written once for either.
+//
+// Locals of these types, and arrays of them, are not declared const in the kernels: g++ 12 keeps a const aggregate in
+// memory, which costs a third of the speed.
 #pragma once
 
 #include <utility>
@@ -40,7 +43,7 @@ struct Packed {
 
 /// The first values of a and b in one vector, and their second values in another.
 inline std::array<Packed<Kpl32f>, 2> regroup(Packed<Kpl32f> a, Packed<Kpl32f> b) {
-  const auto [first, second] = transpose(std::array{a.parts, b.parts});
+  auto [first, second] = transpose(std::array{a.parts, b.parts});
   return {{{first}, {second}}};
 }
 
@@ -53,14 +56,14 @@ Packed<T> timesMinusI(Packed<T> z) {
 /// a + r b and a - r b, where the quarter turn r is -i forward and +i inverse.
 template <Direction dir, class T>
 std::pair<Packed<T>, Packed<T>> turnAndCombine(Packed<T> a, Packed<T> b) {
-  const Packed<T> turned = timesMinusI(b);
+  Packed<T> turned = timesMinusI(b);
   return dir == kForward ? std::pair{a + turned, a - turned} : std::pair{a - turned, a + turned};
 }
 
 template <Direction dir, class Part>
 std::pair<Split<Part>, Split<Part>> turnAndCombine(Split<Part> a, Split<Part> b) {
-  const Split<Part> minusI{a.re + b.im, a.im - b.re};
-  const Split<Part> plusI{a.re - b.im, a.im + b.re};
+  Split<Part> minusI{a.re + b.im, a.im - b.re};
+  Split<Part> plusI{a.re - b.im, a.im + b.re};
   return dir == kForward ? std::pair{minusI, plusI} : std::pair{plusI, minusI};
 }
 

@@ -20,7 +20,7 @@ struct Interleaved {
   void storePacked(Count i, Packed<Real> z) const { store(parts + 2 * i, z.parts); }
 
   Block<Real> loadBlock(Count i) const {
-    const Pair values{load(parts + 2 * i), load(parts + 2 * i + kLanes<Real>)};
+    Pair values{load(parts + 2 * i), load(parts + 2 * i + kLanes<Real>)};
     return {evenLanes(values), oddLanes(values)};
   }
   void storeBlock(Count i, Block<Real> z) const {
@@ -81,14 +81,19 @@ struct Blocked {
 /// How a kernel on an interleaved array leaves its result.
 inline constexpr int kBlockedOutput = 0, kInterleavedOutput = 1;
 
-/// A sequence of blocks on a 16-byte boundary, whose loads can be operands of the arithmetic.
+/// A sequence of blocks on a 16-byte boundary.
 template <class T>
 struct WorkArea {
   Block<T>* blocks;
 
   WorkArea operator+(Count i) const { return {reinterpret_cast<Block<T>*>(reinterpret_cast<T*>(blocks) + 2 * i)}; }
 
-  Block<T> loadBlock(Count i) const { return {(*this + i).blocks->re, (*this + i).blocks->im}; }
+  /// Each part has two users. Left alone, the compiler would load it once for each, and the loads would set the pace.
+  Block<T> loadBlock(Count i) const {
+    Vec<T> re = (*this + i).blocks->re, im = (*this + i).blocks->im;
+    asm("" : "+x"(re), "+x"(im));
+    return {re, im};
+  }
   void storeBlock(Count i, Block<T> z) const {
     (*this + i).blocks->re = z.re;
     (*this + i).blocks->im = z.im;
@@ -99,8 +104,8 @@ struct WorkArea {
 /// l of z(0), z(1) and so on.
 template <class T>
 std::array<Block<T>, kLanes<T>> transposeBlocks(auto z) {
-  const auto re = transpose(tabulate<kLanes<T>>([&](int i) { return z(i).re; }));
-  const auto im = transpose(tabulate<kLanes<T>>([&](int i) { return z(i).im; }));
+  auto re = transpose(tabulate<kLanes<T>>([&](int i) { return z(i).re; }));
+  auto im = transpose(tabulate<kLanes<T>>([&](int i) { return z(i).im; }));
   return tabulate<kLanes<T>>([&](int l) { return Block<T>{re[l], im[l]}; });
 }
 

@@ -13,8 +13,8 @@ namespace kpl::fft {
 /// The butterflies of one block of positions. It reads all its inputs before it writes, so `dst` may be the source.
 template <int radix, Direction dir, class Rotation, class T>
 void butterflies(WorkArea<T> src, auto dst, Count span, const Block<T>* twiddles) {
-  const auto y = dft<radix, dir, Rotation>([&](int q) {
-    const Block<T> x = src.loadBlock(reversed<radix>(q) * span);
+  auto y = dft<radix, dir, Rotation>([&](int q) {
+    Block<T> x = src.loadBlock(reversed<radix>(q) * span);
     return q == 0 ? x : twiddle<dir>(x, twiddles[q - 1]);
   });
   unrolled<radix / 2>([&](int k) {
@@ -35,7 +35,7 @@ template <int radix, Direction dir, class Rotation, class T>
 template <int radix, Direction dir, class Rotation, class T>
 [[gnu::flatten]] void pass(WorkArea<T> area, Count span, Count groups, const Block<T>* twiddles) {
   if (span == kLanes<T>) {  // one set of factors serves the whole pass
-    const auto factors = tabulate<radix - 1>([&](int q) { return twiddles[q]; });
+    auto factors = tabulate<radix - 1>([&](int q) { return twiddles[q]; });
     for (; groups > 0; --groups, area = area + radix * kLanes<T>) {
       butterflies<radix, dir, Rotation>(area, area, kLanes<T>, factors.data());
     }

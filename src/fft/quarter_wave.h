@@ -25,7 +25,7 @@ struct QuarterWave {
 
   /// The roots with the exponents m(0), m(1), ... in the lanes of a block.
   constexpr Block<T> roots(auto m, int turnOrder) const {
-    const auto w = tabulate<kLanes<T>>([&](int lane) { return root(m(lane), turnOrder); });
+    auto w = tabulate<kLanes<T>>([&](int lane) { return root(m(lane), turnOrder); });
     if constexpr (kLanes<T> == 2) {
       return {Vec<T>{w[0].re, w[1].re}, Vec<T>{w[0].im, w[1].im}};
     } else {

@@ -48,7 +48,7 @@ template <Direction dir, class T>
 [[gnu::flatten, gnu::cold]] void shortRadix4(Interleaved<const T> src, Interleaved<T> dst, Count len,
                                              const Block<T>* twiddles) {
   if constexpr (std::same_as<T, Kpl64f>) {
-    const auto y = dft8<dir, AddFirstRotation<T>>([&](int n) { return src.loadPacked(n); });
+    auto y = dft8<dir, AddFirstRotation<T>>([&](int n) { return src.loadPacked(n); });
     unrolled<8>([&](int k) { dst.storePacked(k, y[k]); });
   } else {
     Block<T> blocks[4];
@@ -63,7 +63,7 @@ template <Direction dir, class T>
     }
     constexpr T c = COS_1_8<T>;
     constexpr Vec<T> twd8re{1, c, 0, -c}, twd8im{0, -c, -1, -c};
-    const auto [low, high] = dft2(blocks[0], twiddle<dir>(blocks[1], {twd8re, twd8im}));
+    auto [low, high] = dft2(blocks[0], twiddle<dir>(blocks[1], {twd8re, twd8im}));
     dst.storeBlock(0, low);
     dst.storeBlock(4, high);
   }

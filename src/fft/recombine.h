@@ -40,7 +40,7 @@ Kpl8u* buildRecombination(int order, QuarterWave<T> base, Block<T>* table) {
   const bool twoLevel = order >= kMinTwoLevelOrder<T>;
   Block<T>* out = table;
   for (Count k = 1; k <= (twoLevel ? kFineLength<T> : quarter); k += kLanes<T>) {
-    const Block<T> w = base.roots([=](int lane) { return k + binInLane<T>(lane); }, order);
+    Block<T> w = base.roots([=](int lane) { return k + binInLane<T>(lane); }, order);
     *out++ = dir == kForward && !twoLevel ? Block<T>{w.re * T{0.5}, T{0.5} + w.im * T{0.5}} : w;
   }
   if (twoLevel) {
@@ -57,9 +57,9 @@ struct Partners {
   Block<T> x, y;
 
   static Partners read(const ComplexOf<T>* data, Count k, Count p) {
-    const Pair up{load(data + k), load(data + k + kStep)};
-    const Pair down{load(data + p + 1 - kStep), load(data + p + 1 - 2 * kStep)};
-    const Block<T> y{evenLanes(down), oddLanes(down)};
+    Pair up{load(data + k), load(data + k + kStep)};
+    Pair down{load(data + p + 1 - kStep), load(data + p + 1 - 2 * kStep)};
+    Block<T> y{evenLanes(down), oddLanes(down)};
     if constexpr (kStep == 2) {
       return {{shuffle<2, 0, 6, 4>(up.low, up.high), shuffle<3, 1, 7, 5>(up.low, up.high)}, y};
     } else {
@@ -82,7 +82,7 @@ void joinPartners(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, Count m, Count f
                   auto factor) {
   for (Count i = 0; i < count / kLanes<T>; ++i) {
     const Count k = first + i * kLanes<T>;
-    const auto [x, y] = Partners<T>::read(pSrc, k, m - k);
+    auto [x, y] = Partners<T>::read(pSrc, k, m - k);
     join(x, y, factor(i)).write(pDst, k, m - k);
   }
 }
@@ -95,7 +95,7 @@ void recombine(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, Count m, const Bloc
   }
   const auto* coarse = reinterpret_cast<const Split<T>*>(table + kFineBlocks);
   for (Count first = 1; first <= m / 2; first += kFineLength<T>, ++coarse) {
-    const Block<T> w{splat(coarse->re), splat(coarse->im)};
+    Block<T> w{splat(coarse->re), splat(coarse->im)};
     joinPartners<T>(pSrc, pDst, m, first, kFineLength<T>, joinTwoLevel,
                     [=](Count i) { return twiddle<kForward>(table[i], w); });
   }
@@ -114,7 +114,7 @@ template <class T>
     y = y * T{0.5};
     const Vec<T> a = x.re - y.re, b = x.im + y.im;
     const Vec<T> r = b * w.re + a * w.im, t = b * w.im - a * w.re;
-    const Block<T> even{x.re + y.re, x.im - y.im};
+    Block<T> even{x.re + y.re, x.im - y.im};
     return Partners<T>{{even.re + r, even.im + t}, {even.re - r, t - even.im}};
   };
   recombine<T>(data, data, m, table, withFoldedFactors, withRoots);
@@ -126,7 +126,7 @@ template <class T>
   const auto join = [](Block<T> x, Block<T> y, Block<T> w) {
     const Vec<T> a = x.re - y.re, b = x.im + y.im;
     const Vec<T> f = w.im * a - w.re * b, g = w.re * a + w.im * b;
-    const Block<T> even{x.re + y.re, x.im - y.im};
+    Block<T> even{x.re + y.re, x.im - y.im};
     return Partners<T>{{even.re + f, even.im + g}, {even.re - f, g - even.im}};
   };
   recombine<T>(pSrc, pDst, m, table, join, join);

@@ -3,6 +3,7 @@
 
 #include "fft/butterfly.h"
 #include "fft/plan.h"
+#include "fft/traversal.h"
 
 namespace kpl::fft {
 
@@ -34,8 +35,10 @@ struct Quad {
 };
 
 /// Calls visit(i, j) with the first element of every quad and that of its partner.
+template <class E>
 void forEachQuad(Count len, const Kpl32u* table, auto visit) {
-  for (Count i = 0; i < len / 16; ++i) visit(4 * i, Count{table[i] / 2});
+  constexpr int kPerLine = 64 / (4 * sizeof(E));
+  forEachSparingCache<kPerLine, kPerLine>(len / 16, [&](Count i) { visit(4 * i, Count{table[i] / 2}); });
 }
 
 template <class E>
@@ -52,26 +55,25 @@ template <class E>
     swapElements(data, 1, 4);
     swapElements(data, 3, 6);
   }
-  forEachQuad(len, table, [&](Count i, Count j) {
+  forEachQuad<E>(len, table, [&](Count i, Count j) {
     if (j < i) return;
-    const Quad<E> a{data + i, len / 4}, b{data + j, len / 4};
+    Quad<E> a{data + i, len / 4}, b{data + j, len / 4};
     Quad<E>::forEachSquare([&](int down, int across) {
       if (down > across && i == j) return;
-      const auto fromA = a.loadTransposed(down, across), fromB = b.loadTransposed(across, down);
+      auto fromA = a.loadTransposed(down, across), fromB = b.loadTransposed(across, down);
       b.storeSquare(across, down, fromA);
       a.storeSquare(down, across, fromB);
     });
   });
 }
 
-/// The same between disjoint arrays. Up to `maxScattered` elements the loads run in order, beyond it the stores.
-template <class E, Count maxScattered>
+/// The same between disjoint arrays.
+template <class E>
 [[gnu::flatten]] void reverseQuads(const E* pSrc, E* pDst, Count len, const Kpl32u* table) {
   if (len == 8) unrolled<8>([&](int i) { storeOne(pDst + i, loadOne(pSrc + reversed<8>(i))); });
-  forEachQuad(len, table, [&](Count i, Count j) {
-    if (len > maxScattered) std::swap(i, j);
-    const Quad<const E> from{pSrc + i, len / 4};
-    const Quad<E> to{pDst + j, len / 4};
+  forEachQuad<E>(len, table, [&](Count i, Count j) {
+    Quad<const E> from{pSrc + j, len / 4};
+    Quad<E> to{pDst + i, len / 4};
     Quad<E>::forEachSquare(
         [&](int down, int across) { to.storeSquare(down, across, from.loadTransposed(across, down)); });
   });
@@ -98,10 +100,10 @@ inline constexpr auto& j5_owns_BitRev1_S = reverseQuadsInPlace<Kpl32f>;
 inline constexpr auto& j5_owns_BitRev1_C = reverseQuadsInPlace<Kpl32fc>;
 inline constexpr auto& j5_owns_BitRev1_D = reverseQuadsInPlace<Kpl64f>;
 inline constexpr auto& j5_owns_BitRev1_Z = reverseQuadsInPlace<Kpl64fc>;
-inline constexpr auto& j5_owns_BitRev2_S = reverseQuads<Kpl32f, 131072>;
-inline constexpr auto& j5_owns_BitRev2_C = reverseQuads<Kpl32fc, 65536>;
-inline constexpr auto& j5_owns_BitRev2_D = reverseQuads<Kpl64f, 65536>;
-inline constexpr auto& j5_owns_BitRev2_Z = reverseQuads<Kpl64fc, 65536>;
+inline constexpr auto& j5_owns_BitRev2_S = reverseQuads<Kpl32f>;
+inline constexpr auto& j5_owns_BitRev2_C = reverseQuads<Kpl32fc>;
+inline constexpr auto& j5_owns_BitRev2_D = reverseQuads<Kpl64f>;
+inline constexpr auto& j5_owns_BitRev2_Z = reverseQuads<Kpl64fc>;
 inline constexpr auto& j5_owns_sBitRev1_Blk = reverseBySwapList<Kpl32f>;
 inline constexpr auto& j5_owns_cBitRev1_Blk = reverseBySwapList<Kpl32fc>;
 inline constexpr auto& j5_owns_dBitRev1_Blk = reverseBySwapList<Kpl64f>;

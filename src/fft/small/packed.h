@@ -27,7 +27,7 @@ Packed<T> twiddleBy32nds(Packed<T> z) {
 /// Puts a + r b at k and a - r b at n - k, r being the quarter turn.
 template <Direction dir, int n>
 void putMirrored(auto put, int k, auto a, auto b) {
-  const auto [atK, mirrored] = turnAndCombine<dir>(a, b);
+  auto [atK, mirrored] = turnAndCombine<dir>(a, b);
   put(k, atK);
   put(n - k, mirrored);
 }
@@ -35,12 +35,12 @@ void putMirrored(auto put, int k, auto a, auto b) {
 /// Split radix, lane by lane. The products by the odd eighth roots reduce to two products by cos(pi/4).
 template <Direction dir, class T>
 void splitRadix8(auto x, auto put) {
-  const auto layer = tabulate<4>([&](int n) { return dft2(x(n), x(n + 4)); });
+  auto layer = tabulate<4>([&](int n) { return dft2(x(n), x(n + 4)); });
   const auto d = [&](int n) { return layer[n][1]; };
-  const auto even = dft4<dir>([&](int n) { return layer[n][0]; });
+  auto even = dft4<dir>([&](int n) { return layer[n][0]; });
   unrolled<4>([&](int k) { put(2 * k, even[k]); });
 
-  const auto [v, u] = dft2(d(1) * CC_1_8<T>, d(3) * CC_1_8<T>);
+  auto [v, u] = dft2(d(1) * CC_1_8<T>, d(3) * CC_1_8<T>);
   putMirrored<dir, 8>(put, 1, d(0) + u, d(2) + v);
   putMirrored<dir, 8>(put, 5, d(0) - u, d(2) - v);
 }
@@ -48,17 +48,17 @@ void splitRadix8(auto x, auto put) {
 /// Split radix with real factors only: p[n] + i q[n] = (d[n] - i d[n + 4]) exp(-2 pi i n / 16).
 template <Direction dir, class T>
 void splitRadix16(auto x, auto put) {
-  const auto layer = tabulate<8>([&](int n) { return dft2(x(n), x(n + 8)); });
+  auto layer = tabulate<8>([&](int n) { return dft2(x(n), x(n + 8)); });
   const auto d = [&](int n) { return layer[n][1]; };
   splitRadix8<dir, T>([&](int n) { return layer[n][0]; }, [&](int k, Packed<T> z) { put(2 * k, z); });
 
   constexpr T cosine = kRoot<T, 16, 1>.re, sine = kRoot<T, 16, 3>.re, c = CC_1_8<T>;
-  const Packed<T> p[] = {d(0), d(1) * cosine - d(5) * sine, d(2) * c - d(6) * c, d(3) * sine - d(7) * cosine};
-  const Packed<T> q[] = {-d(4), -(d(1) * sine + d(5) * cosine), -(d(2) * c + d(6) * c), -(d(3) * cosine + d(7) * sine)};
-  const auto [pa, pb] = dft2(p[0], p[2]);
-  const auto [pc, pd] = dft2(p[3], p[1]);
-  const auto [qa, qb] = dft2(q[0], q[2]);
-  const auto [qc, qd] = dft2(q[1], q[3]);
+  Packed<T> p[] = {d(0), d(1) * cosine - d(5) * sine, d(2) * c - d(6) * c, d(3) * sine - d(7) * cosine};
+  Packed<T> q[] = {-d(4), -(d(1) * sine + d(5) * cosine), -(d(2) * c + d(6) * c), -(d(3) * cosine + d(7) * sine)};
+  auto [pa, pb] = dft2(p[0], p[2]);
+  auto [pc, pd] = dft2(p[3], p[1]);
+  auto [qa, qb] = dft2(q[0], q[2]);
+  auto [qc, qd] = dft2(q[1], q[3]);
   putMirrored<dir, 16>(put, 15, pa + pc, qa + qc);
   putMirrored<dir, 16>(put, 9, pa - pc, qc - qa);
   putMirrored<dir, 16>(put, 13, pb - qd, pd - qb);
@@ -68,8 +68,8 @@ void splitRadix16(auto x, auto put) {
 /// One radix-4 step of decimation in frequency, then four 8-point transforms.
 template <Direction dir, class T>
 void radix4By8(auto x, auto put) {
-  const auto z = tabulate<8>([&](auto j) {
-    const auto y = dft4<dir>([&](int n) { return x(j + 8 * n); });
+  auto z = tabulate<8>([&](auto j) {
+    auto y = dft4<dir>([&](int n) { return x(j + 8 * n); });
     return tabulate<4>([&](auto k) {
       constexpr int exponent = decltype(j)::value * k;
       if constexpr (exponent == 0) {
@@ -89,21 +89,21 @@ void radix4By8(auto x, auto put) {
 /// Eight points, two to a vector: the 4-point transforms of the even and of the odd samples run side by side.
 template <Direction dir>
 void paired8(auto x, auto put) {
-  const auto y = dft4<dir>([&](int n) { return x(2 * n); });
-  const auto [even02, odd02] = regroup(y[0], y[2]);
-  const auto [even13, odd13] = regroup(y[1], y[3]);
+  auto y = dft4<dir>([&](int n) { return x(2 * n); });
+  auto [even02, odd02] = regroup(y[0], y[2]);
+  auto [even13, odd13] = regroup(y[1], y[3]);
 
   // Bin 2 takes a quarter turn; bins 1 and 3 take c (z + r z) and -c (z - r z) in one product.
   constexpr bool fwd = dir == kForward;
   constexpr Kpl32f c = CC_1_8<Kpl32f>;
   constexpr Vec<Kpl32f> quarterTurnSigns{0, 0, fwd ? 0 : -0.0f, fwd ? -0.0f : 0};
-  const Packed<Kpl32f> turned02{bitXor(shuffle<0, 1, 3, 2>(odd02.parts), quarterTurnSigns)};
+  Packed<Kpl32f> turned02{bitXor(shuffle<0, 1, 3, 2>(odd02.parts), quarterTurnSigns)};
   const Vec<Kpl32f> crossed = bitXor(swapPairs(odd13.parts), Vec<Kpl32f>{0, -0.0f, -0.0f, 0});
-  const Packed<Kpl32f> turned13{(fwd ? odd13.parts + crossed : odd13.parts - crossed) * Vec<Kpl32f>{c, c, -c, -c}};
+  Packed<Kpl32f> turned13{(fwd ? odd13.parts + crossed : odd13.parts - crossed) * Vec<Kpl32f>{c, c, -c, -c}};
 
-  const auto bins02 = dft2(even02, turned02), bins13 = dft2(even13, turned13);
+  auto bins02 = dft2(even02, turned02), bins13 = dft2(even13, turned13);
   unrolled<2>([&](int half) {
-    const auto [bins01, bins23] = regroup(bins02[half], bins13[half]);
+    auto [bins01, bins23] = regroup(bins02[half], bins13[half]);
     put(4 * half, bins01);
     put(4 * half + 2, bins23);
   });
@@ -117,7 +117,7 @@ auto pairedRadix4Step(auto x) {
   std::array<std::array<Packed<Kpl32f>, 2>, n / 4> z;
   unrolled<n / 8>([&](auto pair) {
     constexpr int j = 2 * pair;
-    const auto y = dft4<dir>([&](int m) { return x(j + m * n / 4); });
+    auto y = dft4<dir>([&](int m) { return x(j + m * n / 4); });
     auto low = regroup(y[0], j == 0 ? y[1] : twiddleBy32nds<dir, j * step, (j + 1) * step>(y[1]));
     auto high = regroup(y[2], y[3]);
     if constexpr (j == 0) {
@@ -144,11 +144,11 @@ void packedTransform(Source src, Sink dst, auto... scale) {
   } else if constexpr (n == 8) {
     paired8<dir>(x, put);
   } else {
-    const auto z = pairedRadix4Step<dir, n>(x);
+    auto z = pairedRadix4Step<dir, n>(x);
     unrolled<2>([&](int h) {
       const auto column = [&](int j) { return z[j][h]; };
       if constexpr (n == 16) {
-        const auto bins = dft4<dir>(column, scale...);  // scaled before the last sums
+        auto bins = dft4<dir>(column, scale...);  // scaled before the last sums
         unrolled<4>([&](int k) { dst.storePacked(4 * k + 2 * h, bins[k]); });
       } else {
         splitRadix8<dir, T>(column, [&](int k, Packed<T> bin) { put(4 * k + 2 * h, bin); });

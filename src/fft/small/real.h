@@ -26,18 +26,18 @@ std::array<T, n> realToPerm(auto x, auto... scale) {
   if constexpr (n <= 2) {
     return dft<n, kForward>(x, scale...);
   } else {
-    const auto even = realToPerm<T, n / 2>([&](int j) { return scaled(x(j) + x(j + n / 2), scale...); });
-    const auto y = tabulate<n / 4>([&](auto j) {
-      const Split<T> differences{x(j) - x(j + n / 2), x(j + 3 * n / 4) - x(j + n / 4)};
+    auto even = realToPerm<T, n / 2>([&](int j) { return scaled(x(j) + x(j + n / 2), scale...); });
+    auto y = tabulate<n / 4>([&](auto j) {
+      Split<T> differences{x(j) - x(j + n / 2), x(j + 3 * n / 4) - x(j + n / 4)};
       return turnScalar<kForward, n, j, 1>(scaled(differences, scale...));
     });
-    const auto odd = dft<n / 4, kForward, NearestRotation<T>>([&](int j) { return y[j]; });
+    auto odd = dft<n / 4, kForward, NearestRotation<T>>([&](int j) { return y[j]; });
 
     return tabulate<n>([&](int position) {
       const int bin = position / 2, imaginary = position % 2;
       if (bin % 2 == 0) return even[bin + imaginary];
       if (bin % 4 == 1) return imaginary ? odd[bin / 4].im : odd[bin / 4].re;
-      const Split<T> mirror = odd[(n - bin) / 4];
+      Split<T> mirror = odd[(n - bin) / 4];
       return imaginary ? T{0} - mirror.im : mirror.re;  // a subtraction, so that +0 stays +0
     });
   }
@@ -48,17 +48,17 @@ std::array<T, n> permToReal(auto perm, auto... scale) {
   if constexpr (n <= 2) {
     return dft<n, kInverse>(perm, scale...);
   } else {
-    const auto even = permToReal<T, n / 2>([&](int position) { return perm(2 * position - position % 2); }, scale...);
+    auto even = permToReal<T, n / 2>([&](int position) { return perm(2 * position - position % 2); }, scale...);
     const auto oddBin = [&](int k) {
       const int bin = 4 * k + 1;
       return bin < n / 2 ? Split<T>{perm(2 * bin), perm(2 * bin + 1)}
                          : Split<T>{perm(2 * (n - bin)), -perm(2 * (n - bin) + 1)};
     };
-    const auto odd = dft<n / 4, kInverse, NearestRotation<T>>(oddBin, scale...);
+    auto odd = dft<n / 4, kInverse, NearestRotation<T>>(oddBin, scale...);
 
     std::array<T, n> x;
     unrolled<n / 4>([&](auto j) {
-      const Split<T> v = turnScalar<kInverse, n, j, 2>(odd[j]);
+      Split<T> v = turnScalar<kInverse, n, j, 2>(odd[j]);
       x[j] = even[j] + v.re;
       x[j + n / 2] = even[j] - v.re;
       x[j + n / 4] = even[j + n / 4] - v.im;
