@@ -29,7 +29,10 @@
 #include <kpl/stats/norm.h>
 #include <kpl/stats/normalize.h>
 #include <kpl/stats/search.h>
+#include <kpl/stats/sort.h>
+#include <kpl/stats/sort_radix.h>
 #include <kpl/stats/sum.h>
 #include <kpl/stats/threshold.h>
 #include <kpl/stats/threshold_complex.h>
 #include <kpl/stats/threshold_inverse.h>
+#include <kpl/stats/top_k.h>

@@ -1,3 +1,4 @@
+// The layout in which the real kernels write and read a spectrum.
 #pragma once
 
 #include <array>
