@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/simd/block.h"
+#include "math/lanes.h"
 
 namespace kpl::stats {
 
@@ -92,7 +93,7 @@ auto isNormal(V magnitude) {
 
 /// The processor's estimate of 1 / sqrt(s). That takes a subnormal s for zero, so such a lane gets the true value.
 inline Vec<Kpl32f> reciprocalRootEstimate(Vec<Kpl32f> s) {
-  const Vec<Kpl32f> estimate = _mm_rsqrt_ps(s);
+  const Vec<Kpl32f> estimate = math::inverseRootEstimate(s);
   if (any(isTiny(s))) [[unlikely]]
     return select(isTiny(s), 1 / sqrt(s), estimate);
   return estimate;

@@ -14,7 +14,7 @@ int j5_MaxOrder_16s(const Kpl16s* pSrc, Count len) { return std::bit_width<Kpl32
 
 /// The OR of all magnitudes has the same highest bit as the largest of them.
 int j5_MaxOrder_32s(const Kpl32s* pSrc, Count len) {
-  const auto step = [](Vec<Kpl32u>& bits, Vec<Kpl32s> x) { bits |= as<Kpl32u>(subWrapping(x ^ (x >> 31), x >> 31)); };
+  const auto step = [](Vec<Kpl32u>& bits, Vec<Kpl32s> x) { bits |= as<Kpl32u>(absWrapping(x)); };
   return std::bit_width(foldLanes(std::bit_or{}, reduce(step, Vec<Kpl32u>{}, len, pSrc)));
 }
 
@@ -33,14 +33,14 @@ struct UpperWord {
   }
 };
 
-struct Order {
+struct FiniteOrder {
   int value;
   bool nonFinite;
 };
 
 /// The second pass, for vectors with a non-finite element or with nothing but tiny ones.
 template <class T>
-Order orderOfFinite(const T* pSrc, Count len, bool nonFinite) {
+FiniteOrder orderOfFinite(const T* pSrc, Count len, bool nonFinite) {
   using Word = UpperWord<T>;
   const auto step = [](Vec<Kpl32s>& largest, Vec<T> x) {
     const auto word = Word::of(x);
@@ -54,13 +54,13 @@ Order orderOfFinite(const T* pSrc, Count len, bool nonFinite) {
 }
 
 template <class T>
-Order floatingOrder(const T* pSrc, Count len) {
+FiniteOrder floatingOrder(const T* pSrc, Count len) {
   using Word = UpperWord<T>;
   // The upper 16 bits hold the exponent, and there is an instruction for their maximum.
   const auto step = [](Vec<Kpl16s>& largest, Vec<T> x) { largest = max(largest, as<Kpl16s>(Word::of(x))); };
   const Kpl32s word = extremeLane<Largest>(as<Kpl32s>(reduce(step, Vec<Kpl16s>{}, len, pSrc))) & ~0xFFFF;
   const bool nonFinite = word >= Word::kInfinity;
-  return nonFinite || word == 0 ? orderOfFinite(pSrc, len, nonFinite) : Order{Word::order(word), false};
+  return nonFinite || word == 0 ? orderOfFinite(pSrc, len, nonFinite) : FiniteOrder{Word::order(word), false};
 }
 
 constexpr auto j5_MaxOrder_32f = floatingOrder<Kpl32f>;

@@ -48,7 +48,7 @@ struct EstimatedRoot {
   Kpl32f operator()(Kpl32f m) const { return Root{}(m); }
   Vec<Kpl32f> operator()(Vec<Kpl32f> m) const {
     if (!all(isNormal(m))) return sqrt(m);
-    const Vec<Kpl32f> y = _mm_rsqrt_ps(m), root = m * y;
+    const Vec<Kpl32f> y = math::inverseRootEstimate(m), root = m * y;
     return ((3 - y * root) * 0.5f) * root;
   }
 };

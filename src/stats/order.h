@@ -35,6 +35,9 @@ struct Smallest {
   }
 };
 
+/// |x| modulo 2^32: the most negative integer stays as it is, which is right when read as unsigned.
+inline Vec<Kpl32s> absWrapping(Vec<Kpl32s> x) { return subWrapping(x ^ (x >> 31), x >> 31); }
+
 /// What of an element is compared: the element itself, or its magnitude.
 struct Value {
   auto operator()(auto x) const { return x; }
@@ -51,7 +54,7 @@ struct Magnitude {
     } else if constexpr (VectorOf<X, Kpl16s>) {
       return max(x, subSaturated(X{}, x));
     } else {
-      const X wrapped = subWrapping(x ^ (x >> 31), x >> 31);
+      const X wrapped = absWrapping(x);
       return wrapped ^ (wrapped >> 31);
     }
   }

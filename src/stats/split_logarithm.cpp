@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/simd/reduce.h"
+#include "math/lanes.h"
 
 namespace kpl::stats {
 namespace {
@@ -41,14 +42,12 @@ constexpr auto dtabln = []() consteval {
 }  // namespace
 
 Kpl64f j5_ownsLnOne(Vec<Kpl64f> product, Vec<Kpl32s> exponents) {
-  constexpr Kpl64u kFraction = (Kpl64u{1} << 52) - 1, kOne = std::bit_cast<Kpl64u>(1.0);
-  const auto bits = std::bit_cast<Kpl64u>(product[0] * product[1]);
-  const int k = static_cast<int>(bits >> 52) - 1023 + sumLanes(exponents);
-  const Kpl64u mantissaBits = (bits & kFraction) | kOne;
-  const auto m = std::bit_cast<Kpl64f>(mantissaBits), mHigh = std::bit_cast<Kpl64f>(mantissaBits >> 21 << 21);
+  const Kpl64f p = product[0] * product[1];
+  const int k = math::exponentField(p) - math::kBias<Kpl64f> + sumLanes(exponents);
+  const Kpl64f m = math::significandOf(p), mHigh = math::fromBits(math::bits(m) >> 21 << 21);
 
   // The sum's last place is 2^-10, so its low bits are round(1024 (m - 1)) + 10.
-  const int i = (std::bit_cast<Kpl64u>(m + (0x1p42 - 0.990234375)) & 0x7FF) >> 4;
+  const int i = (math::bits(m + (0x1p42 - 0.990234375)) & 0x7FF) >> 4;
   const Kpl64f rHigh = mHigh * ftabln[i] - 1, rLow = (m - mHigh) * ftabln[i];
   const Kpl64f r = rHigh + rLow, r2 = r * r;
   const Kpl64f poly = r2 * r2 * r * (0.199999999499556 - 0.166680014614922 * r + 0.142870907231137 * r2) +

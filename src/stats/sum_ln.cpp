@@ -1,5 +1,6 @@
 // Sums of logarithms. A block multiplies its elements' mantissas, adds their exponents and takes one logarithm.
 #include "j5/stats/sum.h"
+#include "math/lanes.h"
 #include "stats/order.h"
 #include "stats/split_logarithm.h"
 
@@ -13,8 +14,8 @@ constexpr Count kBlock = 512;
 
 constexpr Kpl32f kplConstantOfNAN_32f = std::bit_cast<Kpl32f>(0xFFC00000);
 constexpr Kpl64f kplConstantOfNAN_64f = std::bit_cast<Kpl64f>(0xFFF8000000000000);
-constexpr Kpl32f kplConstantOfINF_NEG_32f = -std::numeric_limits<Kpl32f>::infinity();
-constexpr Kpl64f kplConstantOfINF_NEG_64f = -std::numeric_limits<Kpl64f>::infinity();
+constexpr Kpl32f kplConstantOfINF_NEG_32f = -math::kInfinity<Kpl32f>;
+constexpr Kpl64f kplConstantOfINF_NEG_64f = -math::kInfinity<Kpl64f>;
 
 /// What the first element without a real logarithm is.
 enum class Fault { kNone = 0, kZero = 2, kNegative = 4, kNaN = 8 };
@@ -28,9 +29,9 @@ struct BlockSum {
 template <class T>
 struct Fields {
   using Bits = Signed<sizeof(T)>;
-  static constexpr int kShift = std::numeric_limits<T>::digits - 1;
+  static constexpr int kShift = math::kFractionBits<T>;
   static constexpr Bits kSmallestNormal = Bits{1} << kShift;
-  static constexpr Bits kInfinity = std::bit_cast<Bits>(std::numeric_limits<T>::infinity());
+  static constexpr Bits kInfinity = std::bit_cast<Bits>(math::kInfinity<T>);
   static constexpr T kLeastMantissa = sizeof(T) == 4 ? 0.5 : 1;
   static constexpr int kBias = std::bit_cast<Bits>(kLeastMantissa) >> kShift;
 
@@ -123,7 +124,7 @@ template <auto group, class T>
   int subnormals = 0;
   for (Count i = 0; i < len; ++i) {
     const auto bits = loadAs<typename F::Bits>(pSrc + i);
-    if (bits == F::kInfinity) return {Fault::kNone, std::numeric_limits<Kpl64f>::infinity()};
+    if (bits == F::kInfinity) return {Fault::kNone, math::kInfinity<Kpl64f>};
     subnormals += bits < F::kSmallestNormal;
     normalised[i] = bits < F::kSmallestNormal ? static_cast<T>(bits) : std::bit_cast<T>(bits);
   }
@@ -187,7 +188,7 @@ KplStatus sumLn(auto kernel, const T* pSrc, Count len, Result* pSum) {
     switch (fault) {
       case Fault::kZero: return finish(kMinusInfinity, kplStatusLnZeroArg);
       case Fault::kNegative: return finish(kNaN, kplStatusLnNegArg);
-      case Fault::kNaN: return finish(Magnitude{}(kNaN), kplStatusOk);
+      case Fault::kNaN: return finish(math::magnitude(kNaN), kplStatusOk);
       case Fault::kNone: total += sum;
     }
   }

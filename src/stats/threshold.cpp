@@ -28,8 +28,7 @@ constexpr auto raiseMagnitude = []<Vector V>(V x, V level) {
   if constexpr (std::floating_point<Lane<V>>) {
     return withMagnitudeAtLeast(x, level);
   } else if constexpr (VectorOf<V, Kpl16s>) {
-    // As unsigned numbers, the elements to raise lie below the level or above its negative. Level 0 has no such
-    // negative.
+    // Read as unsigned, the elements to raise lie below the level or above its negative. That needs a level above 0.
     return as<Kpl16s>(Smallest::keep(Largest::keep(as<Kpl16u>(x), as<Kpl16u>(level)), as<Kpl16u>(-level)));
   } else {
     const V sign = x >> 31;

@@ -4,7 +4,7 @@
 #include <kpl/stats/threshold.h>
 
 #include "core/check.h"
-#include "core/simd/vec.h"
+#include "math/lanes.h"
 
 namespace kpl::stats {
 
@@ -24,7 +24,7 @@ constexpr KplStatus checkLevel(auto level) { return level < 0 ? kplStatusThreshN
 /// max(|x|, level) with the sign bit of x, for floating-point lanes. A NaN gives the level.
 template <Vector V>
 V withMagnitudeAtLeast(V x, V level) {
-  return bitOr(abs(max(abs(x), level)), bitXor(x, abs(x)));
+  return math::orSign(abs(max(abs(x), level)), math::signBit(x));
 }
 
 }  // namespace kpl::stats

@@ -39,7 +39,7 @@ void replace(const T* pSrc, T* pDst, Count len, PartOf<T> level, T value) {
 // ---- Scaling onto the circle. An element whose s is NaN counts as inside.
 
 template <Side side>
-auto isOn(auto s, auto squaredLevel) {
+auto liesOn(auto s, auto squaredLevel) {
   return side == kOutside ? squaredLevel < s : ~(squaredLevel <= s);
 }
 
@@ -56,7 +56,7 @@ void scaleOntoCircle(const Kpl16sc* pSrc, Kpl16sc* pDst, Count len, Kpl16s level
   };
   const auto op = [=](Vec<Kpl16s> z) {
     const auto s = squaredMagnitudeOfEach(z);
-    const auto selected = isOn<side>(s, squaredLevel);
+    const auto selected = liesOn<side>(s, squaredLevel);
     if (!any(selected)) return z;
     const auto [low, high] = widen(z);
     const int lanes = signBits(selected);
@@ -74,7 +74,7 @@ void scaleOntoCircle(const Kpl64fc* pSrc, Kpl64fc* pDst, Count len, Kpl64f level
   const auto squaredLevel = splat(level * level);
   const auto op = [=](Pair<Vec<Kpl64f>> z) {
     const auto s = squaredMagnitudes(z);
-    const auto selected = isOn<side>(s, squaredLevel);
+    const auto selected = liesOn<side>(s, squaredLevel);
     if (!any(selected)) return z;
     const auto zero = selected & (s == 0), scaled = selected & ~zero;
     const auto factor = sqrt(squaredLevel / select(scaled, s, splat(1.0)));
@@ -91,7 +91,7 @@ template <Side side>
 Pair<Vec<Kpl32f>> scaleGroup(Pair<Vec<Kpl32f>> z, Kpl32f level) {
   const auto squaredLevel = splat(level * level);
   auto s = squaredMagnitudes(z);
-  auto selected = isOn<side>(s, squaredLevel);
+  auto selected = liesOn<side>(s, squaredLevel);
   if (!any(selected)) return z;
   auto re = evenLanes(z);
   if constexpr (side == kInside) {

@@ -12,14 +12,14 @@ namespace {
 
 using namespace stats;
 
-using Floats = Vec<Kpl32f>;
-using Doubles = Vec<Kpl64f>;
+using math::Doubles;
+using math::Floats;
 
 /// One Newton step from the estimate r of 1 / v, given v r.
 Floats refineReciprocal(Floats r, Floats product) { return r * (2 - product); }
 
 Floats estimatedReciprocal(Floats v) {
-  const Floats r = _mm_rcp_ps(v);
+  const Floats r = math::reciprocalEstimate(v);
   return refineReciprocal(r, v * r);
 }
 
@@ -61,7 +61,7 @@ bool j5_ownkplsInvThresh_32f(const Kpl32f* pSrc, Kpl32f* pDst, Count len, Kpl32f
     };
     const auto laneByLane = [](Pair<Floats> v) {
       const auto invert = [](Floats y) {
-        const Floats r = _mm_rcp_ps(y);
+        const Floats r = math::reciprocalEstimate(y);
         return dividingWhereTiny(y, refineReciprocal(r, bitClear(y * r, r == 0)));
       };
       return each(invert, v);
@@ -143,7 +143,7 @@ struct Elements {
     if (!any(zero)) return conjugateTimes(invert(m));
     metZero = true;
     const V factor = invert(select(zero, V{} + 1, m));
-    const V pole = bitOr(splat(std::numeric_limits<Lane<V>>::infinity()), bitXor(re, abs(re)));
+    const V pole = math::orSign(splat(math::kInfinity<Lane<V>>), math::signBit(re));
     return interleave(select(zero, pole, re * factor), bitClear((0 - im) * factor, zero));
   }
 };

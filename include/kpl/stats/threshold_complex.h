@@ -1,8 +1,8 @@
 // Thresholds of complex data. pDst may be pSrc.
 //
-// The level is a magnitude: a negative one gives kplStatusThreshNegLevel. Elements are selected by comparing re^2 +
-// im^2 with level^2 in the precision of the data, where either may overflow or underflow. An element on the circle is
-// never selected.
+// The level is a magnitude: a negative one gives kplStatusThreshNegLevel. Elements are selected by comparing
+// re^2 + im^2 with level^2 in the precision of the data, where either may overflow or underflow. An element on the
+// circle is never selected.
 #pragma once
 
 #include <kpl/stats/threshold.h>
