@@ -21,7 +21,7 @@ struct Batches {
 /// The odd butterfly with the head last. The differences are turned before they are summed, which costs no change of
 /// sign: (Im D, Re D) times (s, -s) is -i s D.
 template <int p, fft::Direction dir, class T>
-std::array<fft::Packed<T>, p> turningButterfly(auto x) {
+[[gnu::always_inline]] inline std::array<fft::Packed<T>, p> turningButterfly(auto x) {
   auto terms = foldPairs<p>([&](int j) { return x(j).parts; });
   unrolled<p / 2>([&](int k) { terms.odd[k] = swapPairs(terms.odd[k]); });
   const auto y = unfoldPairs(weighPairs<T, HeadOrder::kLast>(terms, splat(ComplexOf<T>{1, -1})));

@@ -12,7 +12,7 @@ namespace kpl::dft {
 
 /// The p real values whose spectrum is `head`, then bin(1) ... bin(p/2), then their conjugates.
 template <int p, HeadOrder order = HeadOrder::kFirst, class T>
-std::array<T, p> hermitianButterfly(T head, auto bin, auto... scale) {
+[[gnu::always_inline]] inline std::array<T, p> hermitianButterfly(T head, auto bin, auto... scale) {
   Folded<p, T> terms;
   terms.head = fft::scaled(head, scale...);
   unrolled<p / 2>([&](int i) {
