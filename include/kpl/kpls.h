@@ -21,6 +21,7 @@
 #include <kpl/core/types.h>
 #include <kpl/dft/dft.h>
 #include <kpl/fft/fft.h>
+#include <kpl/filter/fir_sparse.h>
 #include <kpl/stats/dot_product.h>
 #include <kpl/stats/every.h>
 #include <kpl/stats/extrema.h>
