@@ -43,5 +43,7 @@ def table(comment, element_type, name, rows, bits=DOUBLE):
     """The definition of an array."""
     entries = [literal(row, bits) for row in rows]
     lines = [f"/// {line}" for line in comment.splitlines()]
-    lines.append(f"alignas(16) inline constexpr {element_type} {name}[{len(entries)}] = {{{', '.join(entries)}}};")
-    return "\n".join(lines)
+    lines.append(f"alignas(16) inline constexpr {element_type} {name}[{len(entries)}] = {{")
+    per_line = max(1, 117 // (max(map(len, entries)) + 2))
+    lines += ["    " + ", ".join(entries[i : i + per_line]) + "," for i in range(0, len(entries), per_line)]
+    return "\n".join(lines + ["};"])

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the constant tables of src/math/tables/. Needs mpmath and clang-format.
+"""Writes the constant tables of src/math/tables/. Needs mpmath.
 
     generate.py [NAME...]
 
@@ -9,7 +9,6 @@ definitions that its function tables() yields the contents. HEADER, if it has on
 
 import importlib
 import pathlib
-import subprocess
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -26,9 +25,7 @@ def write_header(name):
         *module.tables(),
         "}  // namespace kpl::math\n",
     ]
-    path = OUTPUT / f"{name}.h"
-    path.write_text("\n\n".join(sections))
-    subprocess.run(["clang-format", "-i", path], check=True)
+    (OUTPUT / f"{name}.h").write_text("\n\n".join(sections))
 
 
 if __name__ == "__main__":

@@ -263,7 +263,8 @@ alignas(16) inline constexpr SineGridRow<float> __internal_SinCosPointTab[256] =
     {-0x1.3b92e2p-8f, -0x1.917a6cp-4f, 0x1.eb25eap-31f, 0x1p0f},
     {-0x1.63253p-9f, -0x1.2d520ap-4f, 0x1.a63cc2p-29f, 0x1p0f},
     {-0x1.3bc39p-10f, -0x1.91f66p-5f, 0x1.de44fep-30f, 0x1p0f},
-    {-0x1.3bcfbep-12f, -0x1.92156p-6f, 0x1.0b933p-31f, 0x1p0f}};
+    {-0x1.3bcfbep-12f, -0x1.92156p-6f, 0x1.0b933p-31f, 0x1p0f},
+};
 
 /// Row j is for the angle j pi/256.
 alignas(16) inline constexpr SineGridRow<double> __internal_dSinCosPointTab[512] = {
@@ -778,6 +779,7 @@ alignas(16) inline constexpr SineGridRow<double> __internal_dSinCosPointTab[512]
     {-0x1.3bc390d250439p-10, -0x1.91f65f10dd814p-5, 0x1.912bdp-61, 0x1p0},
     {-0x1.6344004228d8bp-11, -0x1.2d865759455cdp-5, -0x1.686f64p-61, 0x1p0},
     {-0x1.3bcfbd9979a27p-12, -0x1.92155f7a3667ep-6, 0x1.b1d63p-64, 0x1p0},
-    {-0x1.3bd2c8da49511p-14, -0x1.921d1fcdec784p-7, -0x1.9878eap-61, 0x1p0}};
+    {-0x1.3bd2c8da49511p-14, -0x1.921d1fcdec784p-7, -0x1.9878eap-61, 0x1p0},
+};
 
 }  // namespace kpl::math

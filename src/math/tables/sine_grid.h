@@ -81,6 +81,7 @@ alignas(16) inline constexpr SineGridRow<double> kSineGrid[64] = {
     {-0x1.37ca1866b95cfp-4, -0x1.87de2a6aea963p-2, 0x1.72cedep-57, 0x1p0},
     {-0x1.60bea939d225ap-5, -0x1.294062ed59f06p-2, 0x1.5d28dap-56, 0x1p0},
     {-0x1.3ad06011469fbp-6, -0x1.8f8b83c69a60bp-3, 0x1.26d19cp-57, 0x1p0},
-    {-0x1.3b92e176d6d31p-8, -0x1.917a6bc29b42cp-4, 0x1.e2718ep-60, 0x1p0}};
+    {-0x1.3b92e176d6d31p-8, -0x1.917a6bc29b42cp-4, 0x1.e2718ep-60, 0x1p0},
+};
 
 }  // namespace kpl::math
