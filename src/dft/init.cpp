@@ -93,7 +93,7 @@ KplStatus buildFft(DFTSpec<T>& spec, KplTransformFlag flag, Kpl8u* pInit) {
   auto* const pMemory = static_cast<Kpl8u*>(spec.fftSpec);
   if (const KplStatus error = Fft::init(&pFft, fft::orderOf(spec.len), flag, spec.hint, pMemory, pInit)) return error;
   spec.fftSpec = pFft;
-  return kplStatusOk;
+  return Fft::getWorkSize(pFft, &spec.workBytes);
 }
 
 template <class T>

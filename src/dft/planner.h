@@ -43,7 +43,7 @@ BufferBytes layOutStages(DFTSpec<T>& spec, int n, const Radices& radices, Carver
     stride *= record.radix;
     count = spec.goesDepthFirst(i) ? 1 : count * record.radix;
   }
-  spec.primePerm = block.take<Kpl32s>(spec.factors[spec.factorsMinus2].count);
+  spec.primePerm = block.take<DFTPrimePerm>(spec.factors[spec.factorsMinus2].count);
   return {.work = (n + scratch) * kSizeOf<ComplexOf<T>> + 128};
 }
 

@@ -1,4 +1,4 @@
-// All in which the transforms of single and double precision differ, apart from the width of their vectors.
+// The limits in which single and double precision differ.
 #pragma once
 
 #include "fft/plan.h"

@@ -27,18 +27,24 @@ struct ComplexStages {
   const ComplexKernels<T>& kernels;
   void* pScratch;
 
-  /// Leaves in `out` the spectra that the record of `level` merges.
-  void computeRows(int level, auto src, Interleaved<T> out) const {
-    if (spec.goesDepthFirst(level)) {
-      const DFTFactorRec<T>& record = spec.factors[level];
-      for (Count k = 0; k < record.radix; ++k) {
-        const Interleaved<T> row = out + k * record.subLen;
-        computeRows(level + 1, src + k * record.stride, row);
-        middle(spec.factors[level + 1], row);
-      }
-    } else {
-      first(src, out);
-      for (int i = spec.factorsMinus2; i > level; --i) middle(spec.factors[i], out);
+  /// Leaves in `out` the spectra that record 0 merges.
+  void computeRows(auto src, Interleaved<T> out) const {
+    if (spec.goesDepthFirst(0)) return step(1, src, out);
+    first(src, out);
+    for (int i = spec.factorsMinus2; i > 0; --i) middle(spec.factors[i], out);
+  }
+
+  /// Computes one spectrum of the record of `level` in each row of record 0. The rows advance in step because their
+  /// inputs are neighbours: a cache line of the source is used up before it can be evicted.
+  void step(int level, auto src, Interleaved<T> out) const {
+    const DFTFactorRec<T>&record = spec.factors[level], &top = spec.factors[0];
+    const bool depthFirst = spec.goesDepthFirst(level);
+    for (Count k = 0; depthFirst && k < record.radix; ++k) {
+      step(level + 1, src + k * record.stride, out + k * record.subLen);
+    }
+    for (Count row = 0; row < top.radix; ++row, out = out + top.subLen) {
+      if (!depthFirst) first(src + row, out);
+      for (int i = depthFirst ? level : spec.factorsMinus2; i >= level; --i) middle(spec.factors[i], out);
     }
   }
 
@@ -90,7 +96,7 @@ void primeFactor(const DFTSpec<T>& spec, Layout<const T> src, Layout<T> dst, Kpl
   if constexpr (std::same_as<Layout<T>, Interleaved<T>>) {
     if (dst.parts != src.parts) rows = dst;  // one array less in the cache
   }
-  stages.computeRows(0, src, rows);
+  stages.computeRows(src, rows);
   stages.last(rows.parts, dst);
 }
 

@@ -5,6 +5,7 @@
 #include <kpl/dft/dft.h>
 
 #include "core/check.h"
+#include "dft/butterfly/subsequences.h"
 #include "dft/method.h"
 #include "dft/tables.h"
 
@@ -32,7 +33,7 @@ struct DFTSpec {
   bool fwdScaled, invScaled;
   T scale;
   KplHint hint;
-  Count workBytes;
+  int workBytes;
 
   bool usesFFT;
   void* fftSpec;
@@ -50,7 +51,7 @@ struct DFTSpec {
 
   bool usesPrimeFact, realPrimeFact;
   int factorsMinus2;  ///< the index of the record that follows the first stage
-  Kpl32s* primePerm;  ///< see butterfly/subsequences.h
+  DFTPrimePerm* primePerm;
   DFTFactorRec<T> factors[kMaxRadices];
 
   bool scales(Direction dir) const { return dir == kForward ? fwdScaled : invScaled; }

@@ -120,12 +120,13 @@ TEST(Dft, LongLengths) {
 }
 
 TEST(Dft, SinglePrecisionAccuracy) {
-  for (const auto& [len, aim] : {std::pair{1000, 1.4e-7}, {1009, 2.9e-7}}) {
+  // At 1009 points the three FFTs of the convolution add up the bias of their cos(pi/4); without it, 2.2e-7 remain.
+  for (const auto& [len, bound] : {std::pair{1000, 1.4e-7}, {1009, 2.9e-7}}) {
     const Example example(len, false);
     const std::vector<Kpl32f> spectrum = Dft<Kpl32f>(Data::kInterleaved, len).forward(example.samples<Kpl32f>());
     const double error = relativeError(spectrum, example.bins<long double>(Data::kInterleaved));
     std::printf("relative rms error at %d points: %.3g\n", len, error);
-    EXPECT_LE(error, aim);
+    EXPECT_LE(error, bound);
   }
 }
 

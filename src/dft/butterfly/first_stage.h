@@ -54,7 +54,7 @@ void transformAcrossLanes(auto src, Count step, Blocked<Kpl32f> dst) {
 /// Writes blocks if the radix fills them, else interleaved values.
 template <int radix, Direction dir, template <class> class Layout, class T>
 [[gnu::flatten]] void firstStage(Layout<const T> src, Count P, Interleaved<T> dst, Count p, Count count,
-                                 const Kpl32s* pPerm) {
+                                 const DFTPrimePerm* pPerm) {
   const Count step = P * p;
   if constexpr (!kSingle<T> || radix % 8 != 0) {
     forEachBatch<Packed<T>::kCount>(P, p, count, pPerm,

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "dft/butterfly/access.h"
+#include "dft/butterfly/subsequences.h"
 #include "dft/tables.h"
 
 namespace kpl::dft {
 
 template <class Source, class Destination>
-using FirstStage = void(Source src, Count P, Destination dst, Count p, Count count, const Kpl32s* pPerm);
+using FirstStage = void(Source src, Count P, Destination dst, Count p, Count count, const DFTPrimePerm* pPerm);
 template <class T>
 using TwiddledStage = void(const T* pSrc, T* pDst, Count M, Count count, const T* pTw);
 
@@ -26,7 +27,7 @@ struct ComplexKernels {
     FirstStage<SplitArrays<const T>, Interleaved<T>>* splitFirst = nullptr;
     TwiddledStage<T>* twiddled = nullptr;
     void (*splitLast)(const T* pSrc, SplitArrays<T> dst, Count M, const T* pTw) = nullptr;
-  } fixed[17];
+  } fixed[17];  ///< by radix
   struct {
     GenericFirstStage<T, Interleaved<const T>, Interleaved<T>>* first;
     GenericFirstStage<T, SplitArrays<const T>, Interleaved<T>>* splitFirst;

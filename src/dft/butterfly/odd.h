@@ -4,6 +4,7 @@
 // (S_k, D_k) into y_0 and the pairs (A_m, W_m), and ask for every input before they deliver the first result.
 #pragma once
 
+#include <algorithm>
 #include <tuple>
 
 #include "dft/butterfly/twiddle_layout.h"
@@ -101,20 +102,31 @@ struct GenericRadix {
     }
     putHead(total);
 
-    for (int m = 1; m <= half; ++m) {
-      RootWalk<T> roots(pDir, size, m);
-      Term<V> sum = Term<V>::of(summation == Summation::kHeadLast ? V{} : head, V{});
+    // Each root waits for the load of its index, so two outputs are summed side by side.
+    for (int m = 1; m <= half; m += 2) {
+      const int partner = std::min(m + 1, half);
+      RootWalk<T> roots(pDir, size, m), partnerRoots(pDir, size, partner);
+      const auto products = [&](int k) {
+        return Pair{pTerms[k].times(roots.next()), pTerms[k].times(partnerRoots.next())};
+      };
+      const Term<V> start = Term<V>::of(summation == Summation::kHeadLast ? V{} : head, V{});
+      Pair sums{start, start};
       int k = 0;
       if constexpr (summation == Summation::kAlternating) {
-        Term<V> other{};
+        Pair<Term<V>> others{};
         for (; k + 1 < half; k += 2) {
-          sum = sum + pTerms[k].times(roots.next());
-          other = other + pTerms[k + 1].times(roots.next());
+          sums = sums + products(k);
+          others = others + products(k + 1);
         }
-        sum = sum + other;
+        sums = sums + others;
       }
-      for (; k < half; ++k) sum = sum + pTerms[k].times(roots.next());
-      putPair(m, summation == Summation::kHeadLast ? sum.even() + head : sum.even(), sum.odd());
+      for (; k < half; ++k) sums = sums + products(k);
+
+      const auto put = [&](int i, Term<V> sum) {
+        putPair(i, summation == Summation::kHeadLast ? sum.even() + head : sum.even(), sum.odd());
+      };
+      put(m, sums.low);
+      if (partner > m) put(partner, sums.high);
     }
   }
 };

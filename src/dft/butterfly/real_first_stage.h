@@ -40,7 +40,7 @@ void scatterLanes(T* p, std::array<Count, n> places, Vec<T> v) {
 
 /// Forward from the signal to the spectra, inverse from the spectra to the signal. A lane serves a subsequence.
 template <int radix, Direction dir, class T>
-[[gnu::flatten]] void realFirstStage(const T* pSrc, Count P, T* pDst, Count p, Count count, const Kpl32s* pPerm) {
+[[gnu::flatten]] void realFirstStage(const T* pSrc, Count P, T* pDst, Count p, Count count, const DFTPrimePerm* pPerm) {
   const Count step = P * p;
   forEachBatch<kLanes<T>>(P, p, count, pPerm, [&](Batch<kLanes<T>> batch) {
     const auto spectra = tabulate<kLanes<T>>([&](int lane) { return batch.number[lane] * radix; });

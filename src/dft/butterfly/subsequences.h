@@ -10,6 +10,9 @@
 
 namespace kpl::dft {
 
+/// Where a group starts in the signal. The plan has one for each group.
+using DFTPrimePerm = Kpl32s;
+
 /// Subsequences that share the lanes of a butterfly.
 template <int n>
 struct Batch {
@@ -19,7 +22,7 @@ struct Batch {
 
 /// Calls f with every subsequence, n at a time. The last batch is filled up with repetitions.
 template <int n>
-void forEachBatch(Count P, Count p, Count count, const Kpl32s* pPerm, auto f) {
+void forEachBatch(Count P, Count p, Count count, const DFTPrimePerm* pPerm, auto f) {
   const Count total = count * p, step = P * p;
   Count offset = 0;
   for (Count first = 0; first < total; first += n) {
