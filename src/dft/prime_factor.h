@@ -37,7 +37,8 @@ struct ComplexStages {
   /// Computes one spectrum of the record of `level` in each row of record 0. The rows advance in step because their
   /// inputs are neighbours: a cache line of the source is used up before it can be evicted.
   void step(int level, auto src, Interleaved<T> out) const {
-    const DFTFactorRec<T>&record = spec.factors[level], &top = spec.factors[0];
+    const DFTFactorRec<T>& record = spec.factors[level];
+    const DFTFactorRec<T>& top = spec.factors[0];
     const bool depthFirst = spec.goesDepthFirst(level);
     for (Count k = 0; depthFirst && k < record.radix; ++k) {
       step(level + 1, src + k * record.stride, out + k * record.subLen);
@@ -57,7 +58,8 @@ struct ComplexStages {
         return ofRadix.splitFirst;
       }
     };
-    const DFTFactorRec<T>&next = spec.factors[spec.factorsMinus2], &own = spec.factors[spec.factorsMinus2 + 1];
+    const DFTFactorRec<T>& next = spec.factors[spec.factorsMinus2];
+    const DFTFactorRec<T>& own = spec.factors[spec.factorsMinus2 + 1];
     if (!isGeneric(own.radix)) {
       return kernelOf(kernels.fixed[own.radix])(src, next.stride, out, next.radix, next.count, spec.primePerm);
     }

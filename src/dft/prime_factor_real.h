@@ -49,7 +49,8 @@ struct RealStages {
   }
 
   void first(const T* pSrc, T* pDst) const {
-    const DFTFactorRec<T>&next = spec.factors[spec.factorsMinus2], &own = spec.factors[spec.factorsMinus2 + 1];
+    const DFTFactorRec<T>& next = spec.factors[spec.factorsMinus2];
+    const DFTFactorRec<T>& own = spec.factors[spec.factorsMinus2 + 1];
     if (!isGeneric(own.radix)) {
       return kernels.fixed[own.radix / 2].first(pSrc, next.stride, pDst, next.radix, next.count, spec.primePerm);
     }

@@ -1,5 +1,4 @@
-// The transforms of real data. Every method computes in Perm order; the other layouts are rearranged in the
-// destination.
+// The transforms of real data. Every method computes in Perm order; the other layouts are made in the destination.
 #include "dft/prime_factor_real.h"
 #include "dft/recombine.h"
 #include "dft/transform.h"

@@ -1,7 +1,6 @@
 #include "transform.h"
 
 #include <numbers>
-#include <numeric>
 
 namespace kpl::test {
 namespace {
@@ -117,6 +116,13 @@ TEST(Dft, LongLengths) {
       2048,                                        // an FFT that needs the init buffer
   };
   for (const int len : lengths) expectAllVariants(len, kplTransformScaleInv);
+}
+
+TEST(Dft, ChirpZOnAnFftBeyondTheCache) {
+  constexpr int kPrime = 40009;
+  const std::vector<Kpl64f> x = uniformValues<Kpl64f>(2 * kPrime);
+  const Dft<Kpl64f> dft(Data::kInterleaved, kPrime, kplTransformScaleInv, 1);
+  EXPECT_LT(relativeError(dft.inverse(dft.forward(x)), x), 2e-15);
 }
 
 TEST(Dft, SinglePrecisionAccuracy) {

@@ -6,8 +6,7 @@
 // `flag` says which direction is divided by N or by its root (see KplTransformFlag); `hint` has no effect.
 //
 // 1. GetSize reports the bytes of the spec, of a buffer for Init and of the work buffer of a transform. The three
-// blocks
-//    may lie at any address; one of 0 bytes may be null.
+//    blocks may lie at any address; one of 0 bytes may be null.
 // 2. Init builds the spec. Its buffer is free again afterwards. The spec cannot be copied or moved.
 // 3. Fwd and Inv take the pointer that Init was given. They only read the spec, so threads that have their own work
 //    buffers can share it. The destination may be the source.
@@ -25,7 +24,7 @@
 //     kplStatusNullPointer   Init needs its buffer and has none
 //     kplStatusSize          a size would exceed 2^31 - 1, as it can from about 20 million points on
 //
-// After an error the sizes mean nothing, and the block holds no spec. Fwd and Inv return, in this order:
+// After an error the sizes mean nothing, and the block needs a new Init. Fwd and Inv return, in this order:
 //
 //     kplStatusNullPointer       the spec is null
 //     kplStatusContextMismatch   the spec is of another type, or its Init failed
