@@ -41,7 +41,7 @@ struct MultiplyFirstRotation {
 
 /// z turned by one or three eighths of a circle: c (z + r z) or -c (z - r z), r being the quarter turn.
 template <Direction dir, int eighths, class Rotation, class Value>
-Value rotate(Value z) {
+[[gnu::always_inline]] inline Value rotate(Value z) {
   constexpr auto factor = eighths == 1 ? Rotation::kCosine : -Rotation::kCosine;
   if constexpr (Rotation::kMultiplyFirst) z = z * factor;
   auto [sum, difference] = turnAndCombine<dir>(z, z);
@@ -49,10 +49,12 @@ Value rotate(Value z) {
   return Rotation::kMultiplyFirst ? turned : turned * factor;
 }
 
-auto dft2(auto a, auto b, auto... scale) { return std::array{scaled(a + b, scale...), scaled(a - b, scale...)}; }
+[[gnu::always_inline]] inline auto dft2(auto a, auto b, auto... scale) {
+  return std::array{scaled(a + b, scale...), scaled(a - b, scale...)};
+}
 
 template <Direction dir>
-auto dft4(auto x, auto... scale) {
+[[gnu::always_inline]] inline auto dft4(auto x, auto... scale) {
   auto [p, q] = dft2(x(0), x(2), scale...);
   auto [r, t] = dft2(x(1), x(3), scale...);
   auto [y1, y3] = turnAndCombine<dir>(q, t);
@@ -61,7 +63,7 @@ auto dft4(auto x, auto... scale) {
 
 /// Decimation in time: the 4-point transforms of the even and of the odd inputs, joined by the eighth roots of unity.
 template <Direction dir, class Rotation>
-auto dft8(auto x, auto... scale) {
+[[gnu::always_inline]] inline auto dft8(auto x, auto... scale) {
   auto even = dft4<dir>([&](int n) { return x(2 * n); }, scale...);
   auto odd = dft4<dir>([&](int n) { return x(2 * n + 1); }, scale...);
   auto [y0, y4] = dft2(even[0], odd[0]);
@@ -73,7 +75,7 @@ auto dft8(auto x, auto... scale) {
 
 /// The transform of x(0) to x(radix - 1), in natural order.
 template <int radix, Direction dir, class Rotation = void>
-auto dft(auto x, auto... scale) {
+[[gnu::always_inline]] inline auto dft(auto x, auto... scale) {
   if constexpr (radix == 1) {
     return std::array{scaled(x(0), scale...)};
   } else if constexpr (radix == 2) {

@@ -8,15 +8,6 @@ namespace kpl::fft {
 
 // ---- Gather and scatter. The buffer holds `rows` runs of `cols` values without gaps; outside they lie `stride` apart.
 
-template <class T>
-[[gnu::flatten]] void copyRows(auto from, Count fromStride, auto to, Count toStride, Count rows, Count cols) {
-  for (; rows > 0; --rows, from = from + fromStride, to = to + toStride) {
-    for (Count i = 0; i < cols; i += 2 * kLanes<T>) {
-      unrolled<2>([&](int half) { to.storeBlock(i + half * kLanes<T>, from.loadBlock(i + half * kLanes<T>)); });
-    }
-  }
-}
-
 /// Copies the values as they are.
 template <class T>
 void gatherRows(const ComplexOf<T>* pSrc, Block<T>* buffer, Count stride, Count rows, Count cols) {

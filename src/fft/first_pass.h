@@ -10,7 +10,7 @@ namespace kpl::fft {
 
 /// Stores a transform of whole double values as blocks.
 template <std::size_t radix>
-void storeGroup(WorkArea<Kpl64f> group, const std::array<Packed<Kpl64f>, radix>& y) {
+[[gnu::always_inline]] inline void storeGroup(WorkArea<Kpl64f> group, const std::array<Packed<Kpl64f>, radix>& y) {
   unrolled<radix / 2>([&](int k) {
     auto [re, im] = transpose(std::array{y[2 * k].parts, y[2 * k + 1].parts});
     group.storeBlock(2 * k, {re, im});

@@ -100,10 +100,20 @@ struct WorkArea {
   }
 };
 
+/// Copies `rows` runs of `cols` values, a multiple of two blocks, from one layout to another.
+template <class T>
+[[gnu::flatten]] void copyRows(auto from, Count fromStride, auto to, Count toStride, Count rows, Count cols) {
+  for (; rows > 0; --rows, from = from + fromStride, to = to + toStride) {
+    for (Count i = 0; i < cols; i += 2 * kLanes<T>) {
+      unrolled<2>([&](int half) { to.storeBlock(i + half * kLanes<T>, from.loadBlock(i + half * kLanes<T>)); });
+    }
+  }
+}
+
 /// Transposes the real and the imaginary parts of as many blocks as a block has lanes: block l of the result holds lane
 /// l of z(0), z(1) and so on.
 template <class T>
-std::array<Block<T>, kLanes<T>> transposeBlocks(auto z) {
+[[gnu::always_inline]] inline std::array<Block<T>, kLanes<T>> transposeBlocks(auto z) {
   auto re = transpose(tabulate<kLanes<T>>([&](int i) { return z(i).re; }));
   auto im = transpose(tabulate<kLanes<T>>([&](int i) { return z(i).im; }));
   return tabulate<kLanes<T>>([&](int l) { return Block<T>{re[l], im[l]}; });

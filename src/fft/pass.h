@@ -12,7 +12,7 @@ namespace kpl::fft {
 
 /// The butterflies of one block of positions. It reads all its inputs before it writes, so `dst` may be the source.
 template <int radix, Direction dir, class Rotation, class T>
-void butterflies(WorkArea<T> src, auto dst, Count span, const Block<T>* twiddles) {
+[[gnu::always_inline]] inline void butterflies(WorkArea<T> src, auto dst, Count span, const Block<T>* twiddles) {
   auto y = dft<radix, dir, Rotation>([&](int q) {
     Block<T> x = src.loadBlock(reversed<radix>(q) * span);
     return q == 0 ? x : twiddle<dir>(x, twiddles[q - 1]);

@@ -38,6 +38,10 @@ void laterPasses(WorkArea<T> area, auto dst, Count len, const Block<T>* twiddles
   }
   if (order - done == 2) {
     groupPass<4, dir, Rotation>(area, dst, len / 4, twiddles);
+  } else if (std::same_as<decltype(dst), SplitArrays<T>> && len / 8 * kSizeOf<T> >= 4096) {
+    // Sixteen streams of stores, whole pages apart, would overflow their set of the cache.
+    pass<8, dir, Rotation>(area, len / 8, 1, twiddles);
+    copyRows<T>(area, len, dst, len, 1, len);
   } else {
     groupPass<8, dir, Rotation>(area, dst, len / 8, twiddles);
   }

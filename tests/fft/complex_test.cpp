@@ -141,14 +141,43 @@ TEST(FftComplex, EveryColumnScheduleAndNestedLevels) {
   expectChirp<C64fc, Kpl64fc>(23, true, kplsFFTInv_CToC_64fc_I);
 }
 
-TEST(FftComplex, StraightLineConstants) {
-  std::vector<Kpl64fc> twice(32);
-  std::vector<Kpl32fc> single(32);
-  twice[1].re = single[1].re = 1;
-  kplsFFTFwd_CToC_64fc_I(twice.data(), Plan<C64fc>(5).spec, nullptr);
-  kplsFFTFwd_CToC_32fc_I(single.data(), Plan<C32fc>(5).spec, nullptr);
-  EXPECT_TRUE(sameBits(twice[1], {0.9807852804032304, -0.19509032201612825}));
-  EXPECT_TRUE(sameBits(single[1], {0.98078525f, -0.19509032f}));
+/// A bin of a unit impulse is a root of unity, exactly as the kernel holds it.
+template <class K, class E>
+E heldRoot(auto forward, int order, int position, int bin) {
+  const Plan<K> plan(order);
+  std::vector<E> data(1 << order);
+  data[position].re = 1;
+  forward(data.data(), plan.spec, plan.work);
+  return data[bin];
+}
+
+TEST(FftComplex, ConstantsKeepTheirLastBit) {
+  const auto single = [](auto... args) { return heldRoot<C32fc, Kpl32fc>(kplsFFTFwd_CToC_32fc_I, args...); };
+  const auto twice = [](auto... args) { return heldRoot<C64fc, Kpl64fc>(kplsFFTFwd_CToC_64fc_I, args...); };
+  EXPECT_TRUE(sameBits(single(5, 1, 1), {0.98078525f, -0.19509032f}));
+  EXPECT_TRUE(sameBits(twice(5, 1, 1), {0.9807852804032304, -0.19509032201612825}));
+  EXPECT_EQ(std::bit_cast<Kpl32u>(single(3, 1, 1).re), 0x3F3504F3u);
+  EXPECT_EQ(std::bit_cast<Kpl32u>(single(7, 4, 4).re), 0x3F3504F4u);
+  EXPECT_EQ(std::bit_cast<Kpl64u>(twice(3, 1, 1).re), 0x3FE6A09E667F3BCDu);
+  EXPECT_EQ(std::bit_cast<Kpl64u>(twice(7, 16, 1).re), 0x3FE6A09E667F3BCCu);
+}
+
+template <class K, class E>
+void expectScalingLast(auto forward) {
+  for (const int order : {1, 3, 5, 7}) {  // odd, so that the factor is no power of two
+    const Plan<K> plain(order), scaled(order, kplTransformScaleSqrt);
+    std::vector<E> actual = rounded<E>(sample(order).signal), expected = actual;
+    forward(actual.data(), scaled.spec, scaled.work);
+    forward(expected.data(), plain.spec, plain.work);
+    const auto scale = static_cast<PartOf<E>>(1 / std::sqrt(1 << order));
+    for (E& z : expected) z = {z.re * scale, z.im * scale};
+    EXPECT_TRUE(identical(actual, expected)) << "order " << order;
+  }
+}
+
+TEST(FftComplex, ScaledResultIsThePlainOneTimesTheFactor) {
+  expectScalingLast<C32fc, Kpl32fc>(kplsFFTFwd_CToC_32fc_I);
+  expectScalingLast<C64fc, Kpl64fc>(kplsFFTFwd_CToC_64fc_I);
 }
 
 TEST(FftComplex, OrderZeroCopiesBits) {

@@ -25,7 +25,8 @@ template <class T, int n, Direction dir, class... Scale>
 /// 16 or 32 single points, four to a vector: a radix-4 step of decimation in frequency, a transposition, and four
 /// transforms of n / 4 points side by side.
 template <int n>
-void blockTransform(SplitArrays<const Kpl32f> src, SplitArrays<Kpl32f> dst, auto... scale) {
+[[gnu::always_inline]] inline void blockTransform(SplitArrays<const Kpl32f> src, SplitArrays<Kpl32f> dst,
+                                                  auto... scale) {
   auto z = tabulate<n / 16>([&](auto part) {
     constexpr int j = 4 * part;
     auto y = dft4<kForward>([&](int m) { return src.loadBlock(j + m * n / 4); });

@@ -11,7 +11,7 @@ namespace kpl::fft {
 
 /// z times the 32nd roots of unity with the given exponents, one for each value in the vector.
 template <Direction dir, int first, int second = first, class T>
-Packed<T> twiddleBy32nds(Packed<T> z) {
+[[gnu::always_inline]] inline Packed<T> twiddleBy32nds(Packed<T> z) {
   constexpr Split<T> a = kRoot<T, 32, first>, b = kRoot<T, 32, second>;
   Vec<T> direct, crossed;
   if constexpr (Packed<T>::kCount == 2) {
@@ -26,7 +26,7 @@ Packed<T> twiddleBy32nds(Packed<T> z) {
 
 /// Puts a + r b at k and a - r b at n - k, r being the quarter turn.
 template <Direction dir, int n>
-void putMirrored(auto put, int k, auto a, auto b) {
+[[gnu::always_inline]] inline void putMirrored(auto put, int k, auto a, auto b) {
   auto [atK, mirrored] = turnAndCombine<dir>(a, b);
   put(k, atK);
   put(n - k, mirrored);
@@ -34,7 +34,7 @@ void putMirrored(auto put, int k, auto a, auto b) {
 
 /// Split radix, lane by lane. The products by the odd eighth roots reduce to two products by cos(pi/4).
 template <Direction dir, class T>
-void splitRadix8(auto x, auto put) {
+[[gnu::always_inline]] inline void splitRadix8(auto x, auto put) {
   auto layer = tabulate<4>([&](int n) { return dft2(x(n), x(n + 4)); });
   const auto d = [&](int n) { return layer[n][1]; };
   auto even = dft4<dir>([&](int n) { return layer[n][0]; });
@@ -47,7 +47,7 @@ void splitRadix8(auto x, auto put) {
 
 /// Split radix with real factors only: p[n] + i q[n] = (d[n] - i d[n + 4]) exp(-2 pi i n / 16).
 template <Direction dir, class T>
-void splitRadix16(auto x, auto put) {
+[[gnu::always_inline]] inline void splitRadix16(auto x, auto put) {
   auto layer = tabulate<8>([&](int n) { return dft2(x(n), x(n + 8)); });
   const auto d = [&](int n) { return layer[n][1]; };
   splitRadix8<dir, T>([&](int n) { return layer[n][0]; }, [&](int k, Packed<T> z) { put(2 * k, z); });
@@ -67,7 +67,7 @@ void splitRadix16(auto x, auto put) {
 
 /// One radix-4 step of decimation in frequency, then four 8-point transforms.
 template <Direction dir, class T>
-void radix4By8(auto x, auto put) {
+[[gnu::always_inline]] inline void radix4By8(auto x, auto put) {
   auto z = tabulate<8>([&](auto j) {
     auto y = dft4<dir>([&](int n) { return x(j + 8 * n); });
     return tabulate<4>([&](auto k) {
@@ -88,7 +88,7 @@ void radix4By8(auto x, auto put) {
 
 /// Eight points, two to a vector: the 4-point transforms of the even and of the odd samples run side by side.
 template <Direction dir>
-void paired8(auto x, auto put) {
+[[gnu::always_inline]] inline void paired8(auto x, auto put) {
   auto y = dft4<dir>([&](int n) { return x(2 * n); });
   auto [even02, odd02] = regroup(y[0], y[2]);
   auto [even13, odd13] = regroup(y[1], y[3]);
@@ -112,7 +112,7 @@ void paired8(auto x, auto put) {
 /// The radix-4 step that opens 16 and 32 points, two values to a vector. Entry [j][h] of the result holds outputs 2h
 /// and 2h + 1 of butterfly j, each times its twiddle factor.
 template <Direction dir, int n>
-auto pairedRadix4Step(auto x) {
+[[gnu::always_inline]] inline auto pairedRadix4Step(auto x) {
   constexpr int step = 32 / n;
   std::array<std::array<Packed<Kpl32f>, 2>, n / 4> z;
   unrolled<n / 8>([&](auto pair) {
@@ -133,7 +133,7 @@ auto pairedRadix4Step(auto x) {
 
 /// The transform of n = 8, 16 or 32 points between two views.
 template <int n, Direction dir, class Source, class Sink>
-void packedTransform(Source src, Sink dst, auto... scale) {
+[[gnu::always_inline]] inline void packedTransform(Source src, Sink dst, auto... scale) {
   using T = typename Sink::Real;
   const auto x = [&](int i) { return src.loadPacked(i); };
   const auto put = [&](int k, Packed<T> z) { dst.storePacked(k, scaled(z, scale...)); };

@@ -22,7 +22,7 @@ Split<T> turnScalar(Split<T> z) {
 }
 
 template <class T, int n>
-std::array<T, n> realToPerm(auto x, auto... scale) {
+[[gnu::always_inline]] inline std::array<T, n> realToPerm(auto x, auto... scale) {
   if constexpr (n <= 2) {
     return dft<n, kForward>(x, scale...);
   } else {
@@ -44,7 +44,7 @@ std::array<T, n> realToPerm(auto x, auto... scale) {
 }
 
 template <class T, int n>
-std::array<T, n> permToReal(auto perm, auto... scale) {
+[[gnu::always_inline]] inline std::array<T, n> permToReal(auto perm, auto... scale) {
   if constexpr (n <= 2) {
     return dft<n, kInverse>(perm, scale...);
   } else {
