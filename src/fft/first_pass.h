@@ -66,7 +66,7 @@ template <int radix, Direction dir, class T>
     if constexpr (Packed<T>::kCount == 1) {
       const auto sample = [&](int q) { return src.loadPacked(i + reversed<radix>(q)); };
       storeGroup(area + i, dft<radix, dir, AddFirstRotation<T>>(sample));
-    } else {
+    } else {  // two groups side by side; sample q is element rev(q) of each
       auto x = tabulate<2>(
           [&](int half) { return regroup(src.loadPacked(i + 2 * half), src.loadPacked(i + 2 * half + 4)); });
       storeGroups(area + i, area + i + 4, dft4<dir>([&](int q) { return x[q % 2][q / 2]; }));

@@ -66,9 +66,8 @@ template <Direction dir, int depth = 0, class T>
 void transformLevel(const FFTSpec<T>& spec, int order, Block<T>* work, auto*... arrays) {
   const Level<T> level(order);
   for (Count start = 0; start < lengthOf(order); start += level.rowLength) {
-    if (level.nested()) {
-      if constexpr (depth + 1 < kMaxLevels)
-        transformLevel<dir, depth + 1>(spec, level.rowOrder, work, arrays + start...);
+    if (depth == 0 && level.nested()) {
+      transformLevel<dir, 1>(spec, level.rowOrder, work, arrays + start...);
     } else {
       transformReversed<dir, T>(spec.twiddleTable, work, level.rowLength, kBlockedOutput, arrays + start...);
       normalise<dir>(spec, level.rowLength, arrays + start...);

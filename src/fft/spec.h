@@ -11,9 +11,6 @@ namespace kpl::fft {
 /// The tables begin this far behind the start of a record.
 inline constexpr Count kHeaderBytes = 144;
 
-/// No order takes the blocked driver deeper.
-inline constexpr int kMaxLevels = 2;
-
 /// A size query refuses higher orders before it looks at anything else.
 inline constexpr int kMaxQueryOrder = 30;
 
@@ -32,7 +29,7 @@ struct FFTSpec {
   const Block<T>* twiddleTable;
   const Block<T>* realRecTable;
   const Block<T>* ccsRecTable;
-  const Block<T>* levelTables[kMaxLevels];
+  const Block<T>* levelTables[2];  // no order takes the blocked driver deeper
 
   bool scales(Direction dir) const { return dir == kForward ? fwdScaled : invScaled; }
 };

@@ -12,8 +12,7 @@
 //     kplsFFTFwd_CToC_32fc(pSrc, pDst, pSpec, pBuffer);
 //
 // A record cannot be copied or moved. Transforms only read it, so threads may share one if each has its own work
-// buffer. A destination may be its source; the result has the same bits either way, and at every alignment. The fastest
-// call is out of place with a destination on a 16-byte boundary.
+// buffer. A destination may be its source; the result has the same bits either way, and at every alignment.
 //
 // A transform checks, in this order: pSpec (kplStatusNullPointer), that an init of its own kind built the record
 // (kplStatusContextMismatch), the arrays, and pBuffer unless the work size is 0 (kplStatusNullPointer).
