@@ -22,6 +22,10 @@
 #include <kpl/dft/dft.h>
 #include <kpl/fft/fft.h>
 #include <kpl/filter/fir_sparse.h>
+#include <kpl/filter/iir.h>
+#include <kpl/filter/iir_design.h>
+#include <kpl/filter/iir_sparse.h>
+#include <kpl/filter/iir_zero_phase.h>
 #include <kpl/stats/dot_product.h>
 #include <kpl/stats/every.h>
 #include <kpl/stats/extrema.h>
