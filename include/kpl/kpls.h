@@ -26,6 +26,12 @@
 #include <kpl/filter/iir_design.h>
 #include <kpl/filter/iir_sparse.h>
 #include <kpl/filter/iir_zero_phase.h>
+#include <kpl/gen/jaehne.h>
+#include <kpl/gen/ramp.h>
+#include <kpl/gen/random.h>
+#include <kpl/gen/tone.h>
+#include <kpl/gen/triangle.h>
+#include <kpl/gen/window.h>
 #include <kpl/stats/dot_product.h>
 #include <kpl/stats/every.h>
 #include <kpl/stats/extrema.h>

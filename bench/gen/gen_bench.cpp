@@ -1,0 +1,60 @@
+#include <kpl/gen/random.h>
+#include <kpl/gen/tone.h>
+#include <kpl/gen/window.h>
+
+#include "support/meter.h"
+
+namespace kpl::bench {
+namespace {
+
+constexpr int kLen = 4096;
+constexpr float kTwoPi = 2 * M_PI;
+
+const Row tone("kplsTone_32f, accurate, 4096", 5, [](Meter& meter) {
+  Array<Kpl32f> dst(kLen);
+  float phase = 0;
+  const auto loop = [pDst = dst.data(), &phase] {
+    for (int i = 0; i < kLen; ++i) pDst[i] = 2 * std::cos(phase + kTwoPi * 0.013f * i);
+  };
+  meter.against(
+      "loop over cosf", [&] { kplsTone_32f(dst, kLen, 2, 0.013f, &phase, kplHintAccurate); }, loop);
+});
+
+const Row hann("kplsWinHann_32f, 4096", 8, [](Meter& meter) {
+  Array<Kpl32f> src(kLen), dst(kLen);
+  const auto loop = [pSrc = src.data(), pDst = dst.data()] {
+    for (int i = 0; i < kLen; ++i) pDst[i] = pSrc[i] * (0.5f - 0.5f * std::cos(kTwoPi / (kLen - 1) * i));
+  };
+  meter.against(
+      "loop over cosf", [&] { kplsWinHann_32f(src, dst, kLen); }, loop);
+});
+
+template <class State>
+void againstStandard(Meter& meter, auto getSize, auto init, KplStatus generate(Kpl32f*, int, State*),
+                     auto distribution) {
+  int size;
+  getSize(&size);
+  Array memory(size);
+  auto* const pState = reinterpret_cast<State*>(memory.data());
+  init(pState, 0, 1, 1);
+  Array<Kpl32f> dst(kLen);
+  std::mt19937 engine;
+  const auto loop = [&, pDst = dst.data()] {
+    for (int i = 0; i < kLen; ++i) pDst[i] = distribution(engine);
+  };
+  meter.against(
+      "std::mt19937", [&] { generate(dst, kLen, pState); }, loop);
+}
+
+const Row uniform("kplsRandUniform_32f, 4096", 2, [](Meter& meter) {
+  againstStandard(meter, kplsRandUniformGetSize_32f, kplsRandUniformInit_32f, kplsRandUniform_32f,
+                  std::uniform_real_distribution<float>());
+});
+
+const Row gauss("kplsRandGauss_32f, 4096", 1, [](Meter& meter) {
+  againstStandard(meter, kplsRandGaussGetSize_32f, kplsRandGaussInit_32f, kplsRandGauss_32f,
+                  std::normal_distribution<float>());
+});
+
+}  // namespace
+}  // namespace kpl::bench
