@@ -5,6 +5,7 @@
 
 #include <kpl/arith/add.h>
 #include <kpl/arith/add_product.h>
+#include <kpl/arith/div.h>
 #include <kpl/arith/mul.h>
 #include <kpl/arith/mul_spectrum.h>
 #include <kpl/arith/sub.h>
