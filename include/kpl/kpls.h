@@ -3,11 +3,19 @@
 // This header includes every family. <kpl/core/types.h> gives the conventions that all of them follow.
 #pragma once
 
+#include <kpl/arith/abs.h>
 #include <kpl/arith/add.h>
 #include <kpl/arith/add_product.h>
 #include <kpl/arith/div.h>
+#include <kpl/arith/exp_ln.h>
+#include <kpl/arith/magnitude.h>
 #include <kpl/arith/mul.h>
 #include <kpl/arith/mul_spectrum.h>
+#include <kpl/arith/phase.h>
+#include <kpl/arith/polar.h>
+#include <kpl/arith/replace_nan.h>
+#include <kpl/arith/root.h>
+#include <kpl/arith/sqr.h>
 #include <kpl/arith/sub.h>
 #include <kpl/core/complex_parts.h>
 #include <kpl/core/conjugate.h>

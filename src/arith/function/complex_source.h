@@ -1,0 +1,31 @@
+// Complex sources, interleaved or split. An operation that takes `auto... z` gets one block of complex values or two
+// blocks of parts, and these helpers accept either. The kernels built on them take their sources last, as `map` does.
+#pragma once
+
+#include "core/simd/pair.h"
+
+namespace kpl::function {
+
+/// f(re, im).
+auto onParts(auto f, Vector auto re, Vector auto im) { return f(re, im); }
+auto onParts(auto f, Paired auto z) { return f(evenLanes(z), oddLanes(z)); }
+
+/// f of each vector of four interleaved 16-bit values.
+auto onInterleaved(auto f, auto z) { return each(f, z); }
+auto onInterleaved(auto f, Vec<Kpl16s> re, Vec<Kpl16s> im) { return each(f, interleave(re, im)); }
+
+/// The parts of such a vector, widened.
+inline Vec<Kpl32s> widenedRe(Vec<Kpl16s> z) { return as<Kpl32s>(as<Kpl32u>(z) << 16) >> 16; }
+inline Vec<Kpl32s> widenedIm(Vec<Kpl16s> z) { return as<Kpl32s>(z) >> 16; }
+
+/// re^2 + im^2. That of 16-bit parts is exact, and unsigned because it reaches 2^31.
+template <class... Z>
+auto sumOfSquares(Z... z) {
+  if constexpr ((std::floating_point<Lane<Z>> && ...)) {
+    return onParts([](auto re, auto im) { return re * re + im * im; }, z...);
+  } else {
+    return onInterleaved([](Vec<Kpl16s> v) { return as<Kpl32u>(multiplyAddPairs(v, v)); }, z...);
+  }
+}
+
+}  // namespace kpl::function

@@ -1,0 +1,79 @@
+// The loops that `map` does not offer: groups of a fixed size, chunks for a scratch array, and a search.
+#pragma once
+
+#include "core/simd/map.h"
+
+namespace kpl::function {
+
+/// Combines the vectors of a block into one.
+auto fold(auto op, auto block) {
+  if constexpr (Paired<decltype(block)>) {
+    return op(fold(op, block.low), fold(op, block.high));
+  } else {
+    return block;
+  }
+}
+
+/// Whether `test` marks a lane of the block.
+bool anyLane(auto test, auto block) {
+  return any(fold([](auto a, auto b) { return a | b; }, each(test, block)));
+}
+
+/// The whole groups of n elements between `from` and `to`. Returns the index after the last. This is the loop for
+/// operations in which the elements of a group share a path or a division, so that the grouping decides the result.
+template <int n>
+[[gnu::always_inline, gnu::flatten]] inline Count mapWholeGroups(auto&& op, Count from, Count to, auto* pDst,
+                                                                 const auto*... pSources) {
+  for (; from + n <= to; from += n) storeBlock<n>(pDst + from, op(loadBlock<n>(pSources, from)...));
+  return from;
+}
+
+/// A block of the `count` < n elements at p. The idle lanes repeat the last one, so they sway no choice of path.
+template <int n, class T>
+auto loadPartial(const T* p, Count count) {
+  T elements[n];
+  for (Count k = 0; k < n; ++k) elements[k] = loadOne(p + std::min(k, count - 1));
+  return loadBlock<n>(elements, 0);
+}
+
+template <int n, class T>
+void storePartial(T* p, Count count, auto block) {
+  T elements[n];
+  storeBlock<n>(elements, block);
+  unrolled<n - 1>([&](int k) {
+    if (k < count) storeOne(p + k, elements[k]);
+  });
+}
+
+/// `mapWholeGroups`, and what is left as one partial group.
+template <int n>
+[[gnu::always_inline, gnu::flatten]] inline void mapGroups(auto&& op, Count from, Count to, auto* pDst,
+                                                           const auto*... pSources) {
+  const Count i = mapWholeGroups<n>(op, from, to, pDst, pSources...);
+  if (i < to) storePartial<n>(pDst + i, to - i, op(loadPartial<n>(pSources + i, to - i)...));
+}
+
+/// How many of `len` elements lie before the destination's first 16-byte boundary.
+Count headLength(const auto* pDst, Count len) { return std::min(elementsToBoundary(pDst), len); }
+
+/// Calls work(start, count) for consecutive chunks of at most `size` elements.
+void forEachChunk(Count size, Count len, auto work) {
+  for (Count start = 0; start < len; start += size) work(start, static_cast<int>(std::min(size, len - start)));
+}
+
+/// The index of the first element for which `test`, on a vector or a number, holds; `len` if there is none.
+template <class T>
+Count findFirst(auto test, const T* pSrc, Count len) {
+  constexpr int n = 4 * kLanes<T>;
+  Count i = 0;
+  while (i + n <= len && !anyLane(test, loadBlock<n>(pSrc, i))) i += n;
+  while (i < len && !test(loadOne(pSrc + i))) ++i;
+  return i;
+}
+
+/// Neither -0 nor a NaN is negative.
+bool anyNegative(const auto* pSrc, Count len) {
+  return findFirst([](auto x) { return x < 0; }, pSrc, len) < len;
+}
+
+}  // namespace kpl::function

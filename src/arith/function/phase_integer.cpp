@@ -1,0 +1,87 @@
+// Phases of complex 16-bit integers.
+#include "j5/arith/phase.h"
+
+#include "arith/function/angle.h"
+#include "arith/function/complex_source.h"
+#include "arith/function/flags.h"
+#include "core/check.h"
+#include "core/copy.h"
+#include "core/scale.h"
+#include "core/simd/map.h"
+#include "math/scalar.h"
+
+namespace kpl {
+namespace {
+
+using namespace function;
+
+Floats phase(Floats re, Floats im) {
+  const Floats angle = angleOfSlope(abs(im) * refinedReciprocal(max(abs(re), splat(1.0f))));
+  return inQuadrantOf(re, im, select(re == 0, bitAnd(splat(kPi<float> / 2), im != 0), angle));
+}
+
+/// Linear in (x - y) / (x + y): right at the multiples of pi/4, and up to 0.072 off between them. On the imaginary axis
+/// it is 2, which no rounding mode changes.
+Floats coarsePhase(Floats re, Floats im) {
+  constexpr float kQuarter = kPi<float> / 4;
+  const Floats x = abs(re), y = abs(im);
+  const Ints left = re < 0;
+  const Floats ratio = select(left, y - x, x - y) * refinedReciprocal(max(x + y, splat(1.0f)));
+  const Floats angle = select(left, splat(3 * kQuarter), splat(kQuarter)) - kQuarter * ratio;
+  return math::flipSign(select(re == 0, bitAnd(splat(2.0f), im != 0), angle), math::signBit(im));
+}
+
+/// f(re, im) of a block, with the parts as floats.
+auto onFloats(auto f, auto... z) {
+  return onInterleaved([f](Vec<Kpl16s> v) { return f(toFloat(widenedRe(v)), toFloat(widenedIm(v))); }, z...);
+}
+
+template <class... S>
+void phasesAsFloats(Count len, Kpl32f* pDst, const S*... pSrc) {
+  clearingFlags(kInvalidFlag, kInvalidFlag | kUnderflowFlag,
+                [=] { map<1>([](auto... z) { return onFloats(phase, z...); }, len, pDst, pSrc...); });
+}
+
+/// For the factors at which a scaled phase outgrows the 32-bit conversion. Halves round away from zero.
+Kpl16s hugelyScaledPhase(Kpl16sc z, float factor) {
+  const float scaled = static_cast<float>(j5_kplsAtan2One(z.im, z.re)) * factor;
+  return static_cast<Kpl16s>(std::clamp<float>(scaled + (scaled < 0 ? -0.5f : 0.5f), kMin<Kpl16s>, kMax<Kpl16s>));
+}
+
+Kpl16sc elementAt(Count i, const Kpl16sc* pSrc) { return loadOne(pSrc + i); }
+Kpl16sc elementAt(Count i, const Kpl16s* pRe, const Kpl16s* pIm) { return {loadOne(pRe + i), loadOne(pIm + i)}; }
+
+template <class... S>
+void scaledPhases(Count len, int scaleFactor, Kpl16s* pDst, const S*... pSrc) {
+  const auto rounding = [=](auto f) {
+    map<1>([f](auto... z) { return narrow<Kpl16s>(roundToInt(onFloats(f, z...))); }, len, pDst, pSrc...);
+  };
+  if (scaleFactor > 2) return zeroElements(pDst, len);  // pi/8 < 1/2
+  if (scaleFactor == 0) return rounding([](Floats re, Floats im) { return coarsePhase(re, im); });
+
+  const float factor = powerOfTwo<float>(-std::max(scaleFactor, -32));  // there every phase but 0 has saturated
+  if (scaleFactor >= -28) return rounding([factor](Floats re, Floats im) { return phase(re, im) * factor; });
+  for (Count i = 0; i < len; ++i) storeOne(pDst + i, hugelyScaledPhase(elementAt(i, pSrc...), factor));
+}
+
+constexpr auto j5_Pase_16s32f_B4 = phasesAsFloats<Kpl16s, Kpl16s>;
+constexpr auto j5_Pase_16sc32f_B4 = phasesAsFloats<Kpl16sc>;
+constexpr auto j5_Pase_16s_B4 = scaledPhases<Kpl16s, Kpl16s>;
+constexpr auto j5_Pase_16sc_B4 = scaledPhases<Kpl16sc>;
+
+}  // namespace
+
+KplStatus j5_kplsPhase_16s32f(const Kpl16s* pSrcRe, const Kpl16s* pSrcIm, Kpl32f* pDst, int len) {
+  return checked(j5_Pase_16s32f_B4, Length{len}, pDst, pSrcRe, pSrcIm);
+}
+KplStatus j5_kplsPhase_16sc32f(const Kpl16sc* pSrc, Kpl32f* pDst, int len) {
+  return checked(j5_Pase_16sc32f_B4, Length{len}, pDst, pSrc);
+}
+KplStatus j5_kplsPhase_16s_Sfs(const Kpl16s* pSrcRe, const Kpl16s* pSrcIm, Kpl16s* pDst, int len, int scaleFactor) {
+  return checked(j5_Pase_16s_B4, Length{len}, scaleFactor, pDst, pSrcRe, pSrcIm);
+}
+KplStatus j5_kplsPhase_16sc_Sfs(const Kpl16sc* pSrc, Kpl16s* pDst, int len, int scaleFactor) {
+  return checked(j5_Pase_16sc_B4, Length{len}, scaleFactor, pDst, pSrc);
+}
+
+}  // namespace kpl

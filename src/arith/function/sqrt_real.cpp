@@ -1,0 +1,106 @@
+// Square roots of real floating-point numbers.
+#include "arith/function/sqrt_real.h"
+
+#include "j5/arith/root.h"
+
+#include "arith/function/flags.h"
+#include "arith/function/loops.h"
+#include "arith/function/newton.h"
+#include "core/check.h"
+
+namespace kpl {
+namespace function {
+namespace {
+
+/// Sixteen floats to a group.
+struct FloatRoots {
+  static constexpr int kGroup = 16;
+  using Group = Pair<Pair<Floats>>;
+
+  /// x times its estimate is +Inf or a NaN unless x is a positive normal number, and else too small to overflow a sum.
+  static bool ordinary(Group x) {
+    const Group rough = each([](Floats v) { return v * inverseRootEstimate(v); }, x);
+    return all(fold([](Floats a, Floats b) { return a + b; }, rough) < kInfinity<float>);
+  }
+
+  static Group refined(Group x) {
+    return each([](Floats v) { return refinedRoot(v); }, x);
+  }
+};
+
+/// Four doubles to a group, which share one estimate.
+struct DoubleRoots {
+  static constexpr int kGroup = 4;
+  using Group = Pair<Doubles>;
+
+  static bool ordinary(Group x) {
+    const auto inRange = [](Doubles v) { return bitAnd(Ints(v > 0x1p-1022), v < kInfinity<double>); };
+    return all(inRange(x.low) & inRange(x.high));
+  }
+
+  /// x = m 4^k with m in [1/2, 2), which fits a float. Three steps lead to sqrt(m), and k joins its exponent.
+  static Group refined(Group x) {
+    const auto reduce = [](Doubles v) { return Doubles((math::bits(v) << 11 >> 11) | math::bits(0.5)); };
+    const auto finish = [](Doubles v, Doubles m, Doubles r) {
+      return Doubles(Ints(refinedRoot(m, refinedInverseRoot(m, r))) + ((Ints(v) - Ints(m)) >> 1));
+    };
+    const Group m = each(reduce, x);
+    return each(finish, x, m, widen(refinedInverseRoot(narrow<Kpl32f>(m))));
+  }
+};
+
+/// Whole groups of ordinary numbers, from the destination's first boundary on, are refined from the estimate. All other
+/// elements get the processor's correctly rounded root. Returns whether one was negative.
+template <class Roots, class T>
+bool squareRoots(const T* pSrc, T* pDst, Count len) {
+  Vec<T> negative{};
+  const auto exact = [&](Vec<T> x) {
+    negative = bitOr(negative, x < 0);
+    return sqrt(x);
+  };
+  const auto group = [&](typename Roots::Group x) {
+    if (Roots::ordinary(x)) [[likely]] {
+      return Roots::refined(x);
+    }
+    return each(exact, x);
+  };
+  const Count head = headLength(pDst, len);
+  mapSingly(exact, 0, head, pDst, pSrc);
+  const Count tail = mapWholeGroups<Roots::kGroup>(group, head, len, pDst, pSrc);
+  mapSingly(exact, mapBlocks(exact, tail, len, pDst, pSrc), len, pDst, pSrc);
+  return any(negative);
+}
+
+/// The status tells of negative elements, so the invalid-operation flag stays the caller's.
+bool j5_ownkplsSqrt_64f(const Kpl64f* pSrc, Kpl64f* pDst, Count len) {
+  return MxcsrGuard(0, 0, kInvalidFlag).run([=] { return squareRoots<DoubleRoots>(pSrc, pDst, len); });
+}
+
+template <auto kernel>
+constexpr auto warningOfNegatives = [](const auto* pSrc, auto* pDst, Count len) -> KplStatus {
+  return kernel(pSrc, pDst, len) ? kplStatusSqrtNegArg : kplStatusOk;
+};
+
+}  // namespace
+
+/// The estimate of a zero is an invalid operation, which must neither trap nor show afterwards.
+bool j5_ownkplsSqrt_32f(const Kpl32f* pSrc, Kpl32f* pDst, Count len) {
+  const MxcsrGuard guard(0, 0, mxcsr::kMasks | kInvalidFlag | kZeroDivideFlag);
+  if (~qn_get_ssx() & mxcsr::kMasks) qn_set_ssx(mxcsr::kMasks, mxcsr::kMasks | (mxcsr::kFlags & ~kInexactFlag));
+  return guard.run([=] { return squareRoots<FloatRoots>(pSrc, pDst, len); });
+}
+
+}  // namespace function
+
+using namespace function;
+
+KplStatus j5_kplsSqrt_32f(const Kpl32f* pSrc, Kpl32f* pDst, int len) {
+  return checked(warningOfNegatives<j5_ownkplsSqrt_32f>, pSrc, pDst, Length{len});
+}
+KplStatus j5_kplsSqrt_32f_I(Kpl32f* pSrcDst, int len) { return j5_kplsSqrt_32f(pSrcDst, pSrcDst, len); }
+KplStatus j5_kplsSqrt_64f(const Kpl64f* pSrc, Kpl64f* pDst, int len) {
+  return checked(warningOfNegatives<j5_ownkplsSqrt_64f>, pSrc, pDst, Length{len});
+}
+KplStatus j5_kplsSqrt_64f_I(Kpl64f* pSrcDst, int len) { return j5_kplsSqrt_64f(pSrcDst, pSrcDst, len); }
+
+}  // namespace kpl

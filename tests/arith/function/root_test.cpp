@@ -1,0 +1,156 @@
+#include <kpl/arith/magnitude.h>
+#include <kpl/arith/root.h>
+
+#include "near.h"
+
+namespace kpl::test {
+namespace {
+
+/// Mostly ordinary values, so that some groups take the estimate, and every kind of special value among them.
+template <class T>
+std::vector<T> mostlyOrdinary(double low, double high) {
+  std::vector<T> values = uniformValues<T>(3000, low, high);
+  const std::vector<T> edgy = edgyValues<T>(values.size());
+  for (std::size_t i = 0; i < values.size(); i += i < 2000 ? 23 : 1) values[i] = edgy[i];
+  return values;
+}
+
+template <class T>
+void checkRealRoot(auto function, auto inPlace, double tolerance) {
+  const auto root = [](T x) { return std::sqrt(1.0L * x); };
+  std::vector<T> values = mostlyOrdinary<T>(0, 1000);
+  using Limits = std::numeric_limits<T>;
+  for (int e = Limits::min_exponent - 1; e < Limits::max_exponent; ++e) values.push_back(std::ldexp(T{1.9}, e));
+  sweepNear<T>(function, root, {tolerance}, {.mayWarn = true}, values);
+  sweepNear<T>(viaCopy(inPlace), root, {tolerance}, {.mayWarn = true}, values);
+
+  for (int place = 0; place < 23; ++place) {
+    for (const T special : {T{-1}, -Limits::denorm_min(), -Limits::infinity(), T{-0.0}, Limits::quiet_NaN(),
+                            Limits::infinity(), Limits::denorm_min()}) {
+      std::vector<T> source(23, 2);
+      source[place] = special;
+      const auto results = resultsOf<T>(function, source, special < 0 ? kplStatusSqrtNegArg : kplStatusOk);
+      EXPECT_TRUE(sameValue(results[place], std::sqrt(special))) << special << " at " << place;
+      EXPECT_EQ(results[std::min(place ^ 1, 21)], std::sqrt(T{2})) << "the whole group is exact";
+    }
+  }
+}
+
+TEST(Sqrt, RealFloatingPoint) {
+  checkRealRoot<Kpl32f>(kplsSqrt_32f, kplsSqrt_32f_I, 4e-7);
+  checkRealRoot<Kpl64f>(kplsSqrt_64f, kplsSqrt_64f_I, 5e-16);
+}
+
+TEST(Sqrt, LeavesTheCallersInvalidFlagAndControls) {
+  const auto wordAfter = [](Kpl32u word, auto function, auto value) {
+    std::vector<decltype(value)> values(20, value);
+    const MxcsrGuard guard(word, mxcsr::kControls | mxcsr::kFlags);
+    EXPECT_EQ(function(values.data(), 20), kplStatusSqrtNegArg);
+    return qn_get_ssx() & (mxcsr::kControls | mxcsr::kInvalid);
+  };
+  constexpr Kpl32u kTrapsInvalid = mxcsr::kDefault & ~0x80, kFlushes = mxcsr::kDefault | mxcsr::kDenormalsAreZero;
+  EXPECT_EQ(wordAfter(kTrapsInvalid, kplsSqrt_32f_I, -1.0f), kTrapsInvalid);
+  for (const Kpl32u word : {kFlushes, kFlushes | mxcsr::kInvalid}) {
+    EXPECT_EQ(wordAfter(word, kplsSqrt_32f_I, -1.0f), word);
+    EXPECT_EQ(wordAfter(word, kplsSqrt_64f_I, -1.0), word);
+  }
+}
+
+template <class Z>
+void checkComplexRoot(auto function, auto inPlace, double tolerance) {
+  std::vector<Z> values = uniformValues<Z>(2000, -100, 100);
+  for (int i = 0; i < 1000; i += 13) values[i] = {PartOf<Z>(i % 3 - 1), 0};
+  const auto root = [](Z z) { return std::sqrt(exact(z)); };
+  sweepNear<Z>(function, root, {tolerance}, {}, values);
+  sweepNear<Z>(viaCopy(inPlace), root, {tolerance}, {}, values);
+}
+
+TEST(Sqrt, ComplexFloatingPoint) {
+  checkComplexRoot<Kpl32fc>(kplsSqrt_32fc, kplsSqrt_32fc_I, 6e-7);
+  checkComplexRoot<Kpl64fc>(kplsSqrt_64fc, kplsSqrt_64fc_I, 5e-16);
+
+  EXPECT_TRUE(identical(resultsOf<Kpl64fc, Kpl64fc>(kplsSqrt_64fc, {{-3, -4}, {-4, -0.0}, {INFINITY, 1}}),
+                        {{1, -2}, {0, 2}, {INFINITY, 0}}));
+  const Guarded<Kpl32fc> belowCut(std::vector<Kpl32fc>(2, {-4, -0.0f}), 8);
+  kplsSqrt_32fc_I(belowCut, 2);
+  EXPECT_EQ(belowCut.values()[0].im, 2);
+  EXPECT_NEAR(belowCut.values()[1].im, -2, 1e-6);
+}
+
+template <class T, class S>
+void checkIntegerRoot(auto function, const std::vector<S>& values) {
+  const KplStatus status = std::is_signed_v<S> ? kplStatusSqrtNegArg : kplStatusOk;
+  for (const int sf : factors(-17, 17)) {
+    SCOPED_TRACE(sf);
+    const auto reference = [sf](S x) { return nearest<T>(std::sqrt(std::max<long double>(x, 0)), sf); };
+    const auto results = resultsOf<T>(atFactor(function, sf), values, status);
+    EXPECT_TRUE(allAccepted(values, results, [&](S x, T y) { return y == reference(x); }));
+    withRounding(sf % 2 ? mxcsr::kUp : mxcsr::kDown,
+                 [&] { EXPECT_TRUE(identical(resultsOf<T>(atFactor(function, sf), values, status), results)); });
+    EXPECT_EQ(resultsOf<T>(atFactor(function, sf), std::vector<S>(70, 0))[0], 0);
+    if (sf == 1 || sf == -2) sweep<T(S)>(atFactor(function, sf), reference, {.mayWarn = true});
+  }
+}
+
+TEST(Sqrt, IntegersAreExactlyRounded) {
+  checkIntegerRoot<Kpl8u>(kplsSqrt_8u_Sfs, everyValue<Kpl8u>());
+  checkIntegerRoot<Kpl16u>(kplsSqrt_16u_Sfs, everyValue<Kpl16u>());
+  checkIntegerRoot<Kpl16s>(kplsSqrt_16s_Sfs, everyValue<Kpl16s>());
+  checkIntegerRoot<Kpl8u>(viaCopy(kplsSqrt_8u_ISfs), edgyValues<Kpl8u>(100));
+  checkIntegerRoot<Kpl16u>(viaCopy(kplsSqrt_16u_ISfs), edgyValues<Kpl16u>(100));
+  checkIntegerRoot<Kpl16s>(viaCopy(kplsSqrt_16s_ISfs), edgyValues<Kpl16s>(100));
+
+  std::vector<Kpl32s> values = edgyValues<Kpl32s>(5000);
+  for (int k = 0; k < 46340; k += k < 32000 || k > 33000 ? 8 : 1)
+    values.insert(values.end(), {k * k - 1, k * k, k * k + 1, k * k + k, k * k + k + 1});
+  checkIntegerRoot<Kpl16s>(kplsSqrt_32s16s_Sfs, values);
+}
+
+TEST(Sqrt, Complex16BitIntegers) {
+  const auto rootAt = [](int sf) {
+    return [sf](Kpl16sc z) -> Kpl16sc {
+      const Exact root = std::sqrt(exact(z));
+      if (sf != 0) return {nearest<Kpl16s>(root.real(), sf), nearest<Kpl16s>(root.imag(), sf)};
+      const long double magnitude = std::rint(std::abs(exact(z)));
+      const auto part = [](long double twice) { return std::sqrt(std::ceil(twice / 2)); };
+      return {nearest<Kpl16s>(part(magnitude + z.re)), nearest<Kpl16s>(std::copysign(part(magnitude - z.re), z.im))};
+    };
+  };
+  for (const int sf : {kMin<int>, -24, -23, -7, 0, 1, 8, 9}) {
+    SCOPED_TRACE(sf);
+    sweep<Kpl16sc(Kpl16sc)>(atFactor(kplsSqrt_16sc_Sfs, sf), rootAt(sf));
+  }
+  sweepInPlace<Kpl16sc(Kpl16sc)>(atFactor(kplsSqrt_16sc_ISfs, -1), rootAt(-1));
+}
+
+TEST(Cubrt, FloatsAndScaledIntegers) {
+  sweepNear<Kpl32f>(
+      kplsCubrt_32f, [](float x) { return std::cbrt(1.0L * x); }, {5e-7}, {}, edgyValues<Kpl32f>(500));
+  for (const int sf : {kMin<int>, -5, 0, 1, kMax<int>}) {
+    const auto root = [sf](int x) {
+      return std::clamp(std::ldexp(std::cbrt(x), -std::clamp(sf, -99, 99)), -32768.0, 32767.0);
+    };
+    sweepNear<Kpl16s>(atFactor(kplsCubrt_32s16s_Sfs, sf), root, {5e-7, 0.5}, {}, edgyValues<Kpl32s>(600));
+  }
+}
+
+TEST(Magnitude, SinglePrecisionRootsOfUnguardedSums) {
+  const auto ofParts = [](float re, float im) { return std::sqrt(1.0L * (re * re + im * im)); };
+  sweepNear<Kpl32f>(kplsMagnitude_32f, ofParts, {4e-7}, {}, mostlyOrdinary<Kpl32f>(-9, 9),
+                    mostlyOrdinary<Kpl32f>(0, 1));
+  std::vector<Kpl32fc> values = mostlyOrdinary<Kpl32fc>(-9, 9);
+  for (int i = 5; i < 1000; i += 37) values[i] = {i % 2 ? 1e-20f : 2e19f, 0};
+  sweepNear<Kpl32f>(
+      kplsMagnitude_32fc, [=](Kpl32fc z) { return ofParts(z.re, z.im); }, {4e-7}, {}, values);
+}
+
+TEST(Magnitude, OfWordsAndOfComplexDoubles) {
+  const auto magnitude = [](auto z) { return std::abs(exact(z)); };
+  sweepNear<Kpl32f>(kplsMagnitude_16sc32f, magnitude, {4e-7}, {}, edgyValues<Kpl16sc>(2000));
+  sweepNear<Kpl32f>(viaParts<Kpl16sc>(kplsMagnitude_16s32f), magnitude, {4e-7}, {}, edgyValues<Kpl16sc>(2000));
+  sweepNear<Kpl64f>(kplsMagnitude_64fc, magnitude, {9e-16}, {.lengthFirst = true},
+                    uniformValues<Kpl64fc>(200, -1e200, 1e200));
+}
+
+}  // namespace
+}  // namespace kpl::test
