@@ -47,19 +47,25 @@ KplStatus construct(IIRState** ppState, const T* pTaps, int order, const T* pDly
   state.id = id;
   state.numBq = kArbitrary ? 0 : order;
   state.dlyLineLen = kArbitrary ? order : form == Form::kCascade ? 2 * order : 4 * order;
-  state.pTaps = carver.take<T>(kArbitrary ? 2 * n + 1 : 5 * n, 16);
-  state.pDlyLine = carver.take<T>(state.dlyLineLen + kArbitrary, 16);
+
+  // The one-sample kernel reads taps and delay values in whole vectors, so zeros follow both.
+  const auto takeCleared = [&](Count count) {
+    T* const p = carver.take<T>(count, 16);
+    zeroElements(p, count);
+    return p;
+  };
+  state.pTaps = takeCleared(kArbitrary ? 2 * n + kLanes<T> : 5 * n);
+  state.pDlyLine = takeCleared(roundUp(state.dlyLineLen, kLanes<T>));
   if (id == kDirectForm1Id_32s) state.pHistory = carver.take<History<T>>(n, 16);
   if (form != Form::kDirectForm1) {
     state.pXCoef = carver.take<Weight<T>>(kArbitrary ? n + 1 : 3 * n, 16);
     state.pYCoef = carver.take<Row<T>>(kArbitrary ? lookAheadRows<T>(n) : lookAheadRows<T>(2) * n, 16);
-    if (!kArbitrary) state.pOneCoef = carver.take<SectionWeights<T>>(n, 16);
+    if (!kArbitrary) state.pOneCoef = carver.take<Biquad<OneWeight<T>>>(n, 16);
     state.pWork = carver.take<T>(kBlock, 16);
     if (!isPure<T>(id)) state.pWork2 = carver.take<T>(kBlock, 16);
   }
 
   setDelayLine(state, pDlyLine);
-  if (kArbitrary) state.pDlyLine[n] = {};
   return setTaps(pTaps, state);
 }
 

@@ -11,14 +11,8 @@ namespace kpl::iir {
 template <class Sample, class Tap, class In, class Out>
 void filterSection(const In* pX, Tap* pY, Count count, const State<Tap>& state, Count s, Writer<Tap, Out> writer) {
   constexpr bool kSectionKernels = Kernels<Tap, Sample>::kHasSectionKernels;
-  const Tap* const pTaps = state.pTaps + 5 * s;
   const Weight<Tap>* const pXCoef = state.pXCoef + 3 * s;
   const Row<Tap>* const pYCoef = state.pYCoef + lookAheadRows<Tap>(2) * s;
-  Tap* const pD = state.pDlyLine + 2 * s;
-
-  // The order of the additions at the two ends of the block is fixed for each type.
-  constexpr bool kTermByTerm = Complex<Tap> && std::floating_point<PartOf<Sample>>;
-  const bool newerFirst = !kTermByTerm && (s == 0 || std::same_as<Sample, Tap> || std::same_as<PartOf<Sample>, Kpl32s>);
 
   if constexpr (kSectionKernels) {
     Kernels<Tap, In>::feedForwardSection(pX, state.pWork, count - 2, pXCoef);
@@ -26,46 +20,47 @@ void filterSection(const In* pX, Tap* pY, Count count, const State<Tap>& state, 
     Kernels<Tap, In>::feedForward(pX, state.pWork, count - 2, pXCoef, 2);
   }
 
-  const One<Tap> b0 = read(pTaps), b1 = read(pTaps + 1), b2 = read(pTaps + 2);
-  const One<Tap> c1 = -read(pTaps + 3), c2 = -read(pTaps + 4);
-  const One<Tap> xFirst = readAs<Tap>(pX), xSecond = readAs<Tap>(pX + 1);
+  const auto start = SectionEnds<Tap, Sample>::open(state, s, readAs<Tap>(pX), readAs<Tap>(pX + 1));
   const One<Tap> x2 = readAs<Tap>(pX + count - 2), x1 = readAs<Tap>(pX + count - 1);
-
-  const One<Tap> yFirst = b0 * xFirst + read(pD), carried = read(pD + 1) + c1 * yFirst;
-  const One<Tap> ySecond = newerFirst ? (carried + b0 * xSecond) + b1 * xFirst : (carried + b1 * xFirst) + b0 * xSecond;
-  write(pY, yFirst);
-  write(pY + 1, ySecond);
-  writer.putOne(0, yFirst);
-  writer.putOne(1, ySecond);
+  write(pY, start.y2);
+  write(pY + 1, start.y1);
+  writer.putBlock(pY, 2);
 
   if constexpr (kSectionKernels) {
     Kernels<Tap, Out>::lookAheadSection(state.pWork, pY, count - 2, pYCoef, writer);
   } else {
     Kernels<Tap, Out>::lookAhead(state.pWork, pY, count - 2, pYCoef, 2, writer);
   }
+  SectionEnds<Tap, Sample>::close(state, s, {x2, x1, read(pY + count - 2), read(pY + count - 1)});
+}
 
-  const One<Tap> y2 = read(pY + count - 2), y1 = read(pY + count - 1), forward = b2 * x2 + b1 * x1;
-  write(pD, kTermByTerm ? (forward + c2 * y2) + c1 * y1 : forward + (c2 * y2 + c1 * y1));
-  write(pD + 1, b2 * x1 + c2 * y1);
-  if constexpr (std::same_as<Sample, Kpl32s>) {
-    if (state.pHistory) state.pHistory[s] = {x2, x1, y2, y1};
+/// Real sections run side by side, unless one would be alone in its group. A complex one keeps the lanes busy itself.
+template <class Tap, class Sample>
+void filterSections(const Sample* pSrc, Count count, const State<Tap>& state, Writer<Tap, Sample> writer) {
+  Tap* const pY = writer.exactOutputs(state);
+  const Count last = state.numBq - 1;
+  if (last == 0) return filterSection<Sample>(pSrc, pY, count, state, 0, writer);
+
+  if constexpr (Complex<Tap>) {
+    const Writer<Tap, Tap> inner;
+    filterSection<Sample>(pSrc, pY, count, state, 0, inner);
+    for (Count s = 1; s < last; ++s) filterSection<Sample>(pY, pY, count, state, s, inner);
+  } else {
+    constexpr bool kSectionKernels = Kernels<Tap, Sample>::kHasSectionKernels;
+    const Tap* pX = widened(pSrc, pY, count);
+    for (Count s = 0; s < last; s += kLanes<Tap>, pX = pY) {
+      SectionGroup(state, s).template filterLong<Sample, kSectionKernels>(pX, pY, count);
+    }
+    if (last % kLanes<Tap> != 0) return writer.putBlock(pY, count);
   }
+  filterSection<Sample>(pY, pY, count, state, last, writer);
 }
 
 /// pDst may be pSrc.
 template <class Tap, class Sample, auto shortBlock = Kernels<Tap, Sample>::shortCascadeBlock>
 void filterCascade(const Sample* pSrc, Sample* pDst, Count len, const State<Tap>& state, int scaleFactor) {
-  const Count last = state.numBq - 1;
   forEachBlock<Tap>(pSrc, pDst, len, scaleFactor, [&](const Sample* pX, Count count, Writer<Tap, Sample> writer) {
-    if (!isLongBlock(count, state.numBq)) return shortBlock(pX, count, state, writer);
-
-    Tap* const pY = writer.exactOutputs(state);
-    if (last == 0) return filterSection<Sample>(pX, pY, count, state, 0, writer);
-
-    const Writer<Tap, Tap> inner;
-    filterSection<Sample>(pX, pY, count, state, 0, inner);
-    for (Count s = 1; s < last; ++s) filterSection<Sample>(pY, pY, count, state, s, inner);
-    filterSection<Sample>(pY, pY, count, state, last, writer);
+    isLongBlock(count, state.numBq) ? filterSections(pX, count, state, writer) : shortBlock(pX, count, state, writer);
   });
 }
 

@@ -1,7 +1,6 @@
 // The feed-forward pass of a block: pW[t] = B(n) x[t] + B(n - 1) x[t + 1] + ... + B(0) x[t + n], in that order.
 #pragma once
 
-#include "core/simd/transpose.h"
 #include "filter/iir/samples.h"
 
 namespace kpl::iir {
@@ -39,16 +38,12 @@ template <class T>
 /// Samples of another type are widened once, into pW, and then replaced by the sums.
 template <class Tap, class Sample>
 void feedForward(const Sample* pSrc, Tap* pW, Count count, const Weight<Tap>* pXCoef, Count order) {
-  if constexpr (!std::same_as<Sample, Tap>) {
-    widenSamples(pSrc, pW, count + order);
-    feedForward<Tap, Tap>(pW, pW, count, pXCoef, order);
-  } else {
-    switch (order) {
-      case 1: return feedForwardSums(pSrc, pW, count, pXCoef, std::integral_constant<int, 1>{});
-      case 2: return feedForwardSums(pSrc, pW, count, pXCoef, std::integral_constant<int, 2>{});
-      case 3: return feedForwardSums(pSrc, pW, count, pXCoef, std::integral_constant<int, 3>{});
-      default: return feedForwardSums(pSrc, pW, count, pXCoef, order);
-    }
+  const Tap* const pX = widened(pSrc, pW, count + order);
+  switch (order) {
+    case 1: return feedForwardSums(pX, pW, count, pXCoef, std::integral_constant<int, 1>{});
+    case 2: return feedForwardSums(pX, pW, count, pXCoef, std::integral_constant<int, 2>{});
+    case 3: return feedForwardSums(pX, pW, count, pXCoef, std::integral_constant<int, 3>{});
+    default: return feedForwardSums(pX, pW, count, pXCoef, order);
   }
 }
 

@@ -7,7 +7,8 @@
 
 namespace kpl::iir {
 
-/// Without kernels of their own, the sections of a cascade run as arbitrary-order filters of order 2.
+/// The one-sample kernels take a run of samples, so that the order is looked at once. Without kernels of their own,
+/// the sections of a cascade run as arbitrary-order filters of order 2.
 template <auto xAR, auto yAR, auto arOne, auto arHead, auto bqOne, auto xBQ = nullptr, auto yBQ = nullptr>
 struct KernelSet {
   static constexpr auto feedForward = xAR;

@@ -122,6 +122,16 @@ Lanes<T> spread(One<T> value) {
   }
 }
 
+/// The value that fills a vector.
+template <class T>
+One<T> oneOf(Lanes<T> copies) {
+  if constexpr (Complex<T>) {
+    return copies;
+  } else {
+    return copies[0];
+  }
+}
+
 /// The value at `index` in every lane.
 template <class T, int index>
 Lanes<T> spreadLane(Lanes<T> lanes) {
@@ -141,16 +151,21 @@ Lanes<T> lastLaneOnly(Lanes<T> lanes) {
   return lanesOf<T>(bitAnd(vectorOf(lanes), kMask));
 }
 
-/// The lanes that follow the first, and then `next`.
+/// Ones in the first `count` lanes.
 template <class T>
-Lanes<T> shiftIn(Lanes<T> lanes, One<T> next) {
+Vec<Kpl32s> firstLanes(Count count) {
+  return Vec<Kpl32s>{0, 1, 2, 3} < static_cast<int>(count * kSizeOf<T> / 4);
+}
+
+/// The lanes that follow the first, and then the first of `next`.
+template <class T>
+Lanes<T> shiftIn(Lanes<T> lanes, Lanes<T> next) {
   if constexpr (kLanes<T> == 1) {
     return next;
   } else if constexpr (kLanes<T> == 2) {
-    return lanesOf<T>(as<T>(shuffle<1, 2>(as<Kpl64f>(vectorOf(lanes)), as<Kpl64f>(vectorOf(spread<T>(next))))));
+    return lanesOf<T>(as<T>(shuffle<1, 2>(as<Kpl64f>(vectorOf(lanes)), as<Kpl64f>(vectorOf(next)))));
   } else {
-    lanes[0] = next;
-    return shuffle<1, 2, 3, 0>(lanes);
+    return shuffle<1, 2, 3, 0>(as<T>(_mm_move_ss(lanes, next)));
   }
 }
 

@@ -4,7 +4,6 @@
 // pY holds the first n outputs and gets `count` more; pW[t] is the feed-forward sum of output n + t.
 #pragma once
 
-#include "core/simd/transpose.h"
 #include "filter/iir/samples.h"
 
 namespace kpl::iir {
@@ -12,18 +11,18 @@ namespace kpl::iir {
 /// What the feed-forward sums of a step add to its outputs. pTail are their rows of the table.
 template <class T>
 Step<T> forcedResponse(Step<T> w, const Row<T>* pTail) {
-  const auto term = [&]<int l>(std::integral_constant<int, l>, int from, int to) {
-    return pTail[l][to] * spreadLane<T, l>(w[from]);
-  };
-  constexpr std::integral_constant<int, 0> first;
-  constexpr std::integral_constant<int, 1> second;
-  if constexpr (kLanes<T> == 4) {
-    return {(term(first, 0, 0) + term(second, 0, 0)) + (pTail[2][0] * spreadLane<T, 2>(w[0]) + lastLaneOnly<T>(w[0]))};
-  } else if constexpr (kLanes<T> == 2) {
-    const auto withinVector = [&](int v) { return term(first, v, 0) + lastLaneOnly<T>(w[v]); };
-    return {withinVector(0), (term(first, 0, 1) + term(second, 0, 1)) + withinVector(1)};
+  const Lanes<T> w0 = spreadLane<T, 0>(w[0]);
+  if constexpr (kLanes<T> == 1) {
+    return {w0, pTail[0][1] * w0 + w[1]};
   } else {
-    return {w[0], term(first, 0, 1) + w[1]};
+    const Lanes<T> w1 = spreadLane<T, 1>(w[0]), w2 = spreadLane<T, 2 % kLanes<T>>(w.back());
+    const Lanes<T> end =
+        (pTail[0].back() * w0 + pTail[1].back() * w1) + (pTail[2].back() * w2 + lastLaneOnly<T>(w.back()));
+    if constexpr (kLanes<T> == 2) {
+      return {pTail[0][0] * w0 + lastLaneOnly<T>(w[0]), end};
+    } else {
+      return {end};
+    }
   }
 }
 

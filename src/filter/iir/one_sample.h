@@ -1,57 +1,86 @@
 // Transposed direct form II, one sample after another: for short blocks, and for the start of long ones.
 #pragma once
 
+#include "filter/iir/pipeline.h"
 #include "filter/iir/samples.h"
 
 namespace kpl::iir {
 
-/// y = B(0) x + d(0), then d(i) = (B(i + 1) x - A(i + 1) y) + d(i + 1).
-template <class Tap, class Sample>
-[[gnu::flatten]] void stepArbitrary(const Sample* pSrc, Count count, const State<Tap>& state,
+/// y = B(0) x + d(0), then d(i) = (B(i + 1) x - A(i + 1) y) + d(i + 1). The first `vectors` vectors of the delay line
+/// stay in registers; if there is `more`, it stays in memory.
+template <int vectors, bool more, class Tap, class Sample>
+[[gnu::flatten]] void stepDelayLine(const Sample* pSrc, Count count, const State<Tap>& state,
                                     Writer<Tap, Sample> writer) {
-  const Count order = state.dlyLineLen;
+  constexpr int lanes = kLanes<Tap>;
+  const Count order = state.dlyLineLen, lastStart = (order - 1) / lanes * lanes;
   const Tap *const pB = state.pTaps, *const pA = pB + order;
   Tap *const pD = state.pDlyLine, *const pY = writer.exactOutputs(state);
 
-  // d(0) is formed once more by itself, so that the next output need not wait for it to pass through memory.
-  One<Tap> d0 = read(pD);
+  // The lanes beyond the order must stay 0, also when a sample is not finite.
+  const auto withinOrder = [mask = firstLanes<Tap>(order - lastStart)](Lanes<Tap> values) {
+    return lanesOf<Tap>(bitAnd(vectorOf(values), mask));
+  };
+
+  auto d = tabulate<vectors>([&](int v) { return loadLanes(pD + v * lanes); });
   for (Count k = 0; k < count; ++k) {
-    const One<Tap> x = readAs<Tap>(pSrc + k), y = read(pB) * x + d0;
-    const auto delayed = [&](Count i) { return (x * read(pB + i + 1) - y * read(pA + i + 1)) + read(pD + i + 1); };
-    d0 = delayed(0);
+    const Lanes<Tap> x = spread<Tap>(readAs<Tap>(pSrc + k)), y = state.pXCoef[0] * x + spreadLane<Tap, 0>(d[0]);
+    const auto advanced = [&, xs = weightOf(x), ys = weightOf(y)](Count i, Lanes<Tap> own, Lanes<Tap> next) {
+      return (xs * loadLanes(pB + i + 1) - ys * loadLanes(pA + i + 1)) + shiftIn<Tap>(own, next);
+    };
 
-    // Each vector is loaded as it was stored and shifted in a register; a load across two stores would stall.
-    const Weight<Tap> xs = weightOf(spread<Tap>(x)), ys = weightOf(spread<Tap>(y));
-    Count i = 0;
-    for (; i + kLanes<Tap> <= order; i += kLanes<Tap>) {
-      const Lanes<Tap> next = shiftIn<Tap>(loadLanes(pD + i), read(pD + i + kLanes<Tap>));
-      storeLanes(pD + i, (xs * loadLanes(pB + i + 1) - ys * loadLanes(pA + i + 1)) + next);
+    unrolled<vectors - 1>([&](int v) { d[v] = advanced(v * lanes, d[v], d[v + 1]); });
+    if constexpr (more) {
+      Count i = vectors * lanes;
+      d.back() = advanced(i - lanes, d.back(), loadLanes(pD + i));
+      for (; i < lastStart; i += lanes) storeLanes(pD + i, advanced(i, loadLanes(pD + i), loadLanes(pD + i + lanes)));
+      storeLanes(pD + i, withinOrder(advanced(i, loadLanes(pD + i), Lanes<Tap>{})));
+    } else {
+      d.back() = withinOrder(advanced((vectors - 1) * lanes, d.back(), Lanes<Tap>{}));
     }
-    for (Count left = order % kLanes<Tap>; left > 0; --left, ++i) write(pD + i, delayed(i));
 
-    write(pY + k, y);
-    writer.putOne(k, y);
+    write(pY + k, oneOf<Tap>(y));
+    writer.putOne(k, oneOf<Tap>(y));
+  }
+  unrolled<vectors>([&](int v) { storeLanes(pD + v * lanes, d[v]); });
+}
+
+template <class Tap, class Sample>
+void stepArbitrary(const Sample* pSrc, Count count, const State<Tap>& state, Writer<Tap, Sample> writer) {
+  switch ((state.dlyLineLen - 1) / kLanes<Tap>) {
+    case 0: return stepDelayLine<1, false>(pSrc, count, state, writer);
+    case 1: return stepDelayLine<2, false>(pSrc, count, state, writer);
+    case 2: return stepDelayLine<3, false>(pSrc, count, state, writer);
+    case 3: return stepDelayLine<4, false>(pSrc, count, state, writer);
+    default: return stepDelayLine<4, true>(pSrc, count, state, writer);
   }
 }
 
-/// Each sample through all sections. `withHistory` is for direct form 1 on integers.
-template <class Tap, class Sample, bool withHistory = false>
-[[gnu::flatten]] void stepCascade(const Sample* pSrc, Count count, const State<Tap>& state,
-                                  Writer<Tap, Sample> writer) {
+/// Each sample through all sections. Direct form 1 on integers also keeps its history.
+template <class Tap, class Sample, bool directForm1 = false>
+void stepCascade(const Sample* pSrc, Count count, const State<Tap>& state, Writer<Tap, Sample> writer) {
   const Count sections = state.numBq;
-  const SectionWeights<Tap>* const pSections = state.pOneCoef;
+  const auto* const pSections = state.pOneCoef;
   Tap *const pD = state.pDlyLine, *const pY = writer.exactOutputs(state);
+
+  if constexpr (!Complex<Tap> && !directForm1) {
+    // Fewer samples do not pay for filling and draining a pipeline.
+    if (count >= 8) {
+      const Tap* pX = widened(pSrc, pY, count);
+      for (Count s = 0; s < sections; s += kLanes<Tap>, pX = pY) {
+        SectionGroup(state, s).filterShort(pX, pY, count);
+      }
+      return writer.putBlock(pY, count);
+    }
+  }
 
   for (Count k = 0; k < count; ++k) {
     One<Tap> x = readAs<Tap>(pSrc + k);
     for (Count s = 0; s < sections; ++s) {
-      const auto [b0, b1, b2, c1, c2] = pSections[s];
-      const One<Tap> d0 = read(pD + 2 * s), d1 = read(pD + 2 * s + 1);
-      const One<Tap> y = std::same_as<Tap, Kpl64fc> ? addProduct(d0, b0, x) : b0 * x + d0;
-      constexpr bool kFeedbackFirst = std::same_as<Tap, Kpl64f> && !withHistory;
-      write(pD + 2 * s, kFeedbackFirst ? b1 * x + (c1 * y + d1) : (b1 * x + d1) + c1 * y);
-      write(pD + 2 * s + 1, b2 * x + c2 * y);
-      if constexpr (withHistory) {
+      One<Tap> d0 = read(pD + 2 * s), d1 = read(pD + 2 * s + 1);
+      const One<Tap> y = stepSection<Tap, directForm1>(pSections[s], x, d0, d1);
+      write(pD + 2 * s, d0);
+      write(pD + 2 * s + 1, d1);
+      if constexpr (directForm1) {
         History<Tap>& history = state.pHistory[s];
         history = {history.x1, x, history.y1, y};
       }

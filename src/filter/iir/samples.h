@@ -2,13 +2,14 @@
 #pragma once
 
 #include "core/simd/map.h"
+#include "core/simd/transpose.h"
 #include "filter/iir/state.h"
 
 namespace kpl::iir {
 
 template <class Tap, class Sample>
 void widenSamples(const Sample* pSrc, Tap* pDst, Count len) {
-  const auto widened = [](Vec<Sample> v) {
+  const auto convert = [](Vec<Sample> v) {
     if constexpr (std::floating_point<PartOf<Sample>>) {
       return widen(v);
     } else if constexpr (std::same_as<PartOf<Tap>, Kpl32f>) {
@@ -17,7 +18,18 @@ void widenSamples(const Sample* pSrc, Tap* pDst, Count len) {
       return toDouble(v);
     }
   };
-  map(widened, Complex<Tap> ? 2 * len : len, parts(pDst), parts(pSrc));
+  map(convert, Complex<Tap> ? 2 * len : len, parts(pDst), parts(pSrc));
+}
+
+/// The samples as values of the tap type: where they are, or else widened into pSpare.
+template <class Tap, class Sample>
+const Tap* widened(const Sample* pSrc, Tap* pSpare, Count len) {
+  if constexpr (std::same_as<Sample, Tap>) {
+    return pSrc;
+  } else {
+    widenSamples(pSrc, pSpare, len);
+    return pSpare;
+  }
 }
 
 /// 2^-scaleFactor, made in the exponent field. In single precision 127 gives 0.
@@ -44,6 +56,14 @@ class Writer {
 
   void putStep(Count k, Step<Tap> y) const {
     putFirst<kDepth<Tap>>(k, converted(vectorOf(y.front()), vectorOf(y.back())));
+  }
+
+  void putBlock(const Tap* pY, Count count) const {
+    Count k = 0;
+    for (; k + kDepth<Tap> <= count; k += kDepth<Tap>) {
+      putStep(k, tabulate<kStepVectors<Tap>>([&](int v) { return loadLanes(pY + k + v * kLanes<Tap>); }));
+    }
+    for (; k < count; ++k) putOne(k, read(pY + k));
   }
 
  private:
@@ -91,6 +111,7 @@ class Writer<Tap, Tap> {
   Tap* exactOutputs(const State<Tap>&) const { return pDst_; }
   void putOne(Count, One<Tap>) const {}
   void putStep(Count, Step<Tap>) const {}
+  void putBlock(const Tap*, Count) const {}
 
  private:
   Tap* pDst_ = nullptr;

@@ -81,10 +81,10 @@ constexpr Count lookAheadRows(Count order) {
   return order + kDepth<T> - 1;
 }
 
-/// A section of a cascade, for the one-sample kernel.
-template <class T>
-struct SectionWeights {
-  OneWeight<T> b0, b1, b2, c1, c2;
+/// The taps of one section of a cascade; or, if C is a vector, of one in each lane.
+template <class C>
+struct Biquad {
+  C b0, b1, b2, c1, c2;
 };
 
 /// What direct form 1 remembers of a section: x[k - 2], x[k - 1], y[k - 2], y[k - 1].
@@ -99,20 +99,20 @@ template <class T>
 struct State {
   IIRStateId id;
   T* pTaps;     ///< B(0) ... B(n), A(1) ... A(n); in a cascade, these five for each section
-  T* pDlyLine;  ///< in the arbitrary-order form, one more value follows that is always 0
+  T* pDlyLine;  ///< zeros follow up to the end of its last vector
   int dlyLineLen;
   Weight<T>* pXCoef;  ///< each B(j) in every lane
   Row<T>* pYCoef;
   int numBq;
-  SectionWeights<T>* pOneCoef;
-  T* pWork;   ///< the feed-forward sums of a block
-  T* pWork2;  ///< its outputs before they are narrowed, scaled or rounded
-  Kpl32u zeroPhaseMark;
+  Biquad<OneWeight<T>>* pOneCoef;
+  T* pWork;              ///< the feed-forward sums of a block
+  T* pWork2;             ///< its outputs before they are narrowed, scaled or rounded
+  Kpl32u zeroPhaseMark;  ///< 1 if the next three are set
   T* pZeroPhaseStart;
   void* pZeroPhaseWork1;
   void* pZeroPhaseWork2;
-  History<T>* pHistory;  ///< null but in direct form 1 on integers
-  std::array<Kpl32u, 2> resetWords;
+  History<T>* pHistory;              ///< null but in direct form 1 on integers
+  std::array<Kpl32u, 2> resetWords;  ///< reserved; cleared with the delay line
 };
 static_assert(sizeof(State<Kpl64f>) <= 128, "the smallest state leaves no more room");
 

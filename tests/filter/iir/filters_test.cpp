@@ -247,6 +247,40 @@ TEST(Iir, HighOrders) {
   }
 }
 
+/// Sections that run side by side give the very bits of one section after another, in long blocks and in short ones.
+template <class T>
+void expectSameAsChain(auto getSize, auto init, auto filterInPlace) {
+  for (const int sections : {2, 3, 4, 7}) {
+    const std::vector<T> taps = stableTaps<T>(sections, 2);
+    for (const int len : {4 * sections, 4 * sections + 1, 203}) {
+      std::vector<T> together = uniformValues<T>(len), chained = together;
+      filterInPlace(together.data(), len, GuardedState(getSize, init, taps, sections));
+      const int piece = len > 4 * sections ? len : 1;
+      for (int s = 0; s < sections; ++s) {
+        const GuardedState section(getSize, init, slice(taps, 6 * s, 6), 1);
+        for (int k = 0; k < len; k += piece) filterInPlace(&chained[k], piece, section);
+      }
+      EXPECT_TRUE(identical(together, chained)) << sections << " sections, " << len << " samples";
+    }
+  }
+}
+
+TEST(Iir, CascadeIsAChainOfSections) {
+  expectSameAsChain<Kpl32f>(kplsIIRGetStateSize_BiQuad_32f, kplsIIRInit_BiQuad_32f, kplsIIR_32f_I);
+  expectSameAsChain<Kpl64f>(kplsIIRGetStateSize_BiQuad_64f, kplsIIRInit_BiQuad_64f, kplsIIR_64f_I);
+}
+
+TEST(Iir, SettingTheDelayLineRecoversFromInfinity) {
+  const std::vector<Kpl32f> taps = stableTaps<Kpl32f>(1, 3);
+  const GuardedState spoilt(kplsIIRGetStateSize_32f, kplsIIRInit_32f, taps, 3);
+  std::vector<Kpl32f> infinite = {INFINITY, 1}, signal = uniformValues<Kpl32f>(8), expected = signal;
+  kplsIIR_32f_I(infinite.data(), 2, spoilt);
+  kplsIIRSetDlyLine_32f(spoilt, nullptr);
+  kplsIIR_32f_I(signal.data(), 8, spoilt);
+  kplsIIR_32f_I(expected.data(), 8, GuardedState(kplsIIRGetStateSize_32f, kplsIIRInit_32f, taps, 3));
+  EXPECT_TRUE(identical(signal, expected));
+}
+
 TEST(Iir, RoundsInTheCallersModeAndSaturates) {
   const GuardedState single(kplsIIRGetStateSize32f_16s, kplsIIRInit32f_16s, std::vector<Kpl32f>{1, 0, 1, 0}, 1);
   const GuardedState wide(kplsIIRGetStateSize64f_32s, kplsIIRInit64f_32s, std::vector<Kpl64f>{1, 0, 1, 0}, 1);
