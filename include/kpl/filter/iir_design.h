@@ -12,8 +12,7 @@ enum {
 /// The bytes of a design's work buffer, at any address. An order outside 1 ... 12 gives kplStatusIIRGenOrder.
 KPL_API KplStatus kplsIIRGenGetBufferSize(int order, int* pBufferSize);
 
-/// Writes the 2 * (order + 1) taps that kplsIIRInit_64f takes, with a0 = 1. The checks after the pointers are, in
-/// order:
+/// Writes the 2 * (order + 1) taps that kplsIIRInit_64f takes, with a0 = 1. Checks the pointers, and then that:
 ///
 /// - `freq`, the cut-off as a fraction of the sampling rate, lies strictly between 0 and 0.5
 /// (kplStatusFilterFrequency);

@@ -16,8 +16,7 @@ KPL_API KplStatus kplsIIRIIRGetStateSize64f_32f(int order, int* pBufferSize);
 KPL_API KplStatus kplsIIRIIRGetStateSize_64f(int order, int* pBufferSize);
 
 /// pTaps holds b0 ... bn, a0 ... an. pDlyLine is null, or `order` values that replace the start-up vector in the
-/// forward pass of the next call. a0 = 0 and a0 + ... + an = 0 give kplStatusDivideByZero; the state must then not be
-/// used.
+/// forward pass of the next call. a0 = 0 and a0 + ... + an = 0 give kplStatusDivideByZero; that state must not be used.
 KPL_API KplStatus kplsIIRIIRInit_32f(IIRIIRState** ppState, const Kpl32f* pTaps, int order, const Kpl32f* pDlyLine,
                                      Kpl8u* pBuf);
 KPL_API KplStatus kplsIIRIIRInit64f_32f(IIRIIRState** ppState, const Kpl64f* pTaps, int order, const Kpl64f* pDlyLine,

@@ -25,7 +25,7 @@ template <int depth, class T>
 
   // The outputs of the last step, each moved up a lane. Those of the top lane wrap around and make way for new samples.
   std::array<Vec<T>, depth> passed = {};
-  const auto step = [&](Count t, bool takesInput, bool givesOutput) {
+  const auto step = [&](Count t, bool takesInput, bool givesOutput) __attribute__((always_inline)) {
     if (takesInput) unrolled<depth>([&](int j) { passed[j][0] = read(pX + depth * t + j); });
     const std::array<Vec<T>, depth> y = advance(memory, passed);
     unrolled<depth>([&](int j) { passed[j] = rotated(y[j]); });
@@ -33,7 +33,7 @@ template <int depth, class T>
   };
 
   // While the pipeline fills and drains, lanes without a step to make keep their memory.
-  const auto partialStep = [&](Count t) {
+  const auto partialStep = [&](Count t) __attribute__((always_inline)) {
     const auto before = memory;
     step(t, t < steps, t >= lag);
     const auto busy = firstLanes<T>(t + 1) & ~firstLanes<T>(t + 1 - steps);
@@ -105,16 +105,17 @@ class SectionGroup {
 
     static constexpr T History<T>::*kFields[] = {&History<T>::x2, &History<T>::x1, &History<T>::y2, &History<T>::y1};
     auto past = tabulate<4>([&](int i) { return gather([&](int l) { return pPast[l].*kFields[i]; }); });
-    runPipeline<4>(pX, pY, steps, past, [&](auto& memory, auto x) {
-      const Vec<T> window[] = {memory[0], memory[1], x[0], x[1], x[2], x[3]}, y2 = memory[2], y1 = memory[3];
-      const auto w =
-          tabulate<4>([&](int m) { return (taps.b2 * window[m] + taps.b1 * window[m + 1]) + taps.b0 * x[m]; });
-      const Vec<T> forced[] = {w[0], g1[0] * w[0] + w[1], (g1[1] * w[0] + g1[0] * w[1]) + w[2],
-                               (g1[2] * w[0] + g1[1] * w[1]) + (g1[0] * w[2] + w[3])};
-      const auto y = tabulate<4>([&](int m) { return (g2[m] * y2 + g1[m] * y1) + forced[m]; });
-      memory = {x[2], x[3], y[2], y[3]};
-      return y;
-    });
+    runPipeline<4>(
+        pX, pY, steps, past, [&](auto& memory, auto x) __attribute__((always_inline)) {
+          const Vec<T> window[] = {memory[0], memory[1], x[0], x[1], x[2], x[3]}, y2 = memory[2], y1 = memory[3];
+          const auto w =
+              tabulate<4>([&](int m) { return (taps.b2 * window[m] + taps.b1 * window[m + 1]) + taps.b0 * x[m]; });
+          const Vec<T> forced[] = {w[0], g1[0] * w[0] + w[1], (g1[1] * w[0] + g1[0] * w[1]) + w[2],
+                                   (g1[2] * w[0] + g1[1] * w[1]) + (g1[0] * w[2] + w[3])};
+          const auto y = tabulate<4>([&](int m) { return (g2[m] * y2 + g1[m] * y1) + forced[m]; });
+          memory = {x[2], x[3], y[2], y[3]};
+          return y;
+        });
     forEachSection([&](int l) { pPast[l] = {past[0][l], past[1][l], past[2][l], past[3][l]}; });
   }
 
@@ -125,7 +126,12 @@ class SectionGroup {
   }
 
   Vec<T> gather(auto valueOfLane, T spare = 0) const {
-    return std::bit_cast<Vec<T>>(tabulate<kLanes<T>>([&](int l) { return l < size_ ? valueOfLane(l) : spare; }));
+    const auto lane = [&](int l) { return l < size_ ? valueOfLane(l) : spare; };
+    if constexpr (kLanes<T> == 4) {
+      return Vec<T>{lane(0), lane(1), lane(2), lane(3)};
+    } else {
+      return Vec<T>{lane(0), lane(1)};
+    }
   }
 
   Biquad<Vec<T>> gatherTaps() const {
