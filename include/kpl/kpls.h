@@ -30,11 +30,15 @@
 #include <kpl/core/types.h>
 #include <kpl/dft/dft.h>
 #include <kpl/fft/fft.h>
+#include <kpl/filter/convolution.h>
+#include <kpl/filter/correlation.h>
 #include <kpl/filter/fir_sparse.h>
 #include <kpl/filter/iir.h>
 #include <kpl/filter/iir_design.h>
 #include <kpl/filter/iir_sparse.h>
 #include <kpl/filter/iir_zero_phase.h>
+#include <kpl/filter/median.h>
+#include <kpl/filter/pattern_match.h>
 #include <kpl/gen/jaehne.h>
 #include <kpl/gen/ramp.h>
 #include <kpl/gen/random.h>

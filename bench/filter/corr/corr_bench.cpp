@@ -1,0 +1,60 @@
+#include <kpl/filter/convolution.h>
+#include <kpl/filter/correlation.h>
+#include <kpl/filter/median.h>
+
+#include <algorithm>
+#include <array>
+
+#include "support/meter.h"
+
+namespace kpl::bench {
+namespace {
+
+constexpr int kLen = 4096;
+
+template <int tapsLen>
+void convolve(Meter& meter) {
+  int size;
+  kplsConvolveGetBufferSize(kLen, tapsLen, kpl32f, kplAlgorithmAuto, &size);
+  Array buffer(size);
+  Array<Kpl32f> src(kLen), taps(tapsLen), dst(kLen + tapsLen - 1);
+  meter.againstPeak<Kpl32f>(2.0 * kLen * tapsLen,
+                            [&] { kplsConvolve_32f(src, kLen, taps, tapsLen, dst, kplAlgorithmAuto, buffer); });
+}
+
+const Row convolveLong("kplsConvolve_32f, automatic, 4096 by 512", 2.5, convolve<512>);
+const Row convolveShort("kplsConvolve_32f, automatic, 4096 by 32", 0, convolve<32>);
+
+/// All lags of two operands of 128 samples, so that every sum has a length of its own.
+template <class T, auto crossCorr>
+void correlate(Meter& meter) {
+  constexpr int n = 128;
+  Array<T> a(n), b(n), dst(2 * n - 1);
+  meter.againstPeak<T>((Complex<T> ? 8.0 : 2.0) * n * n,
+                       [&] { crossCorr(a, n, b, n, dst, 2 * n - 1, 1 - n, kplAlgorithmDirect, nullptr); });
+}
+
+const Row correlateReal("kplsCrossCorrNorm_32f, direct, 128 by 128", 0, correlate<Kpl32f, kplsCrossCorrNorm_32f>);
+const Row correlateComplex("kplsCrossCorrNorm_32fc, direct, 128 by 128", 0, correlate<Kpl32fc, kplsCrossCorrNorm_32fc>);
+
+template <int m>
+void median(Meter& meter) {
+  Array<Kpl32f> src(kLen + m - 1), dst(kLen);
+  Array buffer(16 * m);
+  const auto loop = [pSrc = src.data(), pDst = dst.data()] {
+    for (int i = 0; i < kLen; ++i) {
+      std::array<Kpl32f, m> window;
+      std::copy_n(pSrc + i, m, window.begin());
+      std::nth_element(window.begin(), window.begin() + m / 2, window.end());
+      pDst[i] = window[m / 2];
+    }
+  };
+  meter.against(
+      "std::nth_element", [&] { kplsFilterMedian_32f(src + m - 1, dst, kLen, m, src, nullptr, buffer); }, loop);
+}
+
+const Row narrowMedian("kplsFilterMedian_32f, mask 5, 4096", 4, median<5>);
+const Row wideMedian("kplsFilterMedian_32f, mask 31, 4096", 4, median<31>);
+
+}  // namespace
+}  // namespace kpl::bench
