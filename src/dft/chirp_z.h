@@ -12,9 +12,9 @@
 #include "core/copy.h"
 #include "core/simd/map.h"
 #include "dft/butterfly/access.h"
+#include "dft/chirp.h"
 #include "dft/spec.h"
 #include "j5/arith/mul.h"
-#include "j5/core/conjugate.h"
 #include "j5/core/flip.h"
 #include "j5/dft/dft.h"
 
@@ -56,16 +56,9 @@ KplStatus buildChirpZ(const DFTSpec<T>& spec, int n, DFTBaseTable<T> base, Kpl8u
     base = byPrecision<T>(j5_ownsInitTabDftBase_32f, j5_ownsInitTabDftBase_64f)(2 * n, pInit);
     pInit += baseTableBytes<T>(2 * n);
   }
-  for (int k = 0, square = 0; k < n; ++k) {  // k^2 mod 2n, exactly
-    spec.chirp[k] = base.roots[square];
-    if ((square += 2 * k + 1) >= 2 * n) square -= 2 * n;
-  }
-
   const int len = spec.convLen;
   ComplexOf<T>* const pFilter = spec.convFilter;
-  byPrecision<T>(j5_kplsConj_32fc, j5_kplsConj_64fc)(spec.chirp, pFilter, n);
-  zeroElements(pFilter + n, len - n);
-  for (int k = 1; k < n; ++k) pFilter[len - k] = pFilter[k];
+  buildChirp(base, spec.chirp, pFilter, len);
 
   constexpr auto init = byPrecision<T>(j5_kplsDFTInit_C_32fc, j5_kplsDFTInit_C_64fc);
   constexpr auto forward = byPrecision<T>(j5_kplsDFTFwd_CToC_32fc, j5_kplsDFTFwd_CToC_64fc);
