@@ -60,3 +60,8 @@
 #include <kpl/stats/threshold_complex.h>
 #include <kpl/stats/threshold_inverse.h>
 #include <kpl/stats/top_k.h>
+#include <kpl/transform/dct.h>
+#include <kpl/transform/goertzel.h>
+#include <kpl/transform/haar.h>
+#include <kpl/transform/hilbert.h>
+#include <kpl/transform/wavelet.h>
