@@ -1,5 +1,4 @@
-// Two-channel wavelet filter banks on a stream. Each channel, the low and the high one, has taps h and an offset d >=
-// -1.
+// Two-channel wavelet filter banks on a stream. The low and the high channel each have taps h and an offset d >= -1.
 //
 //     analysis    band[n] = sum of h[j] x[2n - d - j]
 //     synthesis   y[n] = sum over both bands of h[j] band[(n - d - j) / 2], for the j at which that index is whole

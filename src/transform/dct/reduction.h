@@ -23,8 +23,7 @@ void buildTwiddles(Count len, Count count, T* pTwiddle) {
   }
 }
 
-/// Calls step(i) for vectors that cover `first` to `end` - 1. All but the outer two begin on a multiple of their
-/// length.
+/// Calls step(i) for vectors that cover `first` to `end` - 1. The inner ones begin on multiples of their length.
 template <class T>
 [[gnu::always_inline, gnu::flatten]] inline void coverWithVectors(Count first, Count end, auto step) {
   constexpr Count n = kLanes<T>;
