@@ -32,6 +32,9 @@
 #include <kpl/fft/fft.h>
 #include <kpl/filter/convolution.h>
 #include <kpl/filter/correlation.h>
+#include <kpl/filter/fir.h>
+#include <kpl/filter/fir_lms.h>
+#include <kpl/filter/fir_multi_rate.h>
 #include <kpl/filter/fir_sparse.h>
 #include <kpl/filter/iir.h>
 #include <kpl/filter/iir_design.h>
@@ -45,6 +48,8 @@
 #include <kpl/gen/tone.h>
 #include <kpl/gen/triangle.h>
 #include <kpl/gen/window.h>
+#include <kpl/filter/resample.h>
+#include <kpl/filter/sample_rate.h>
 #include <kpl/stats/dot_product.h>
 #include <kpl/stats/every.h>
 #include <kpl/stats/extrema.h>

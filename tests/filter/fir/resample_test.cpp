@@ -1,0 +1,243 @@
+#include <kpl/filter/resample.h>
+
+#include <climits>
+#include <numbers>
+#include <numeric>
+
+#include "stream.h"
+
+namespace kpl::test {
+namespace {
+
+constexpr float kCutoff = 0.9f, kAlpha = 7, kNorm = 0.75f;
+
+/// The lowpass at a distance in samples of the lower rate, with unit gain at whole samples.
+struct KaiserSinc {
+  double halfWidth, scale = 1;
+
+  explicit KaiserSinc(double half) : halfWidth(half) {
+    double sum = 0;
+    for (int i = -int(half); i <= half; ++i) sum += (*this)(i);
+    scale = 1 / sum;
+  }
+
+  double operator()(double x) const {
+    const double r = std::min(std::abs(x) / halfWidth, 1.0), angle = std::numbers::pi * x;
+    const double window = std::cyl_bessel_i(0, kAlpha * std::sqrt(1 - r * r));
+    return scale * window * (x == 0 ? kCutoff : std::sin(kCutoff * angle) / angle);
+  }
+};
+
+/// Room for a record at an odd address.
+template <class Spec>
+struct Record : Guarded<> {
+  explicit Record(int bytes) : Guarded(bytes, 1) {}
+  Spec* get() const { return reinterpret_cast<Spec*>(data()); }
+};
+
+template <class T>
+constexpr double kRange = std::integral<T> ? 2000 : 1;
+
+template <class T, class Spec>
+void expectAnyFactor(auto getSize, KplStatus init(float, int, float, float, Spec*, KplHint), auto run, KplHint hint,
+                     double tolerance) {
+  const int nStep = 16, half = 5, len = 40;
+  int bytes;
+  ASSERT_EQ(getSize(2 * half, nStep, &bytes, hint), kplStatusOk);
+  EXPECT_EQ(bytes, 64 + (std::integral<T> && hint != kplHintAccurate ? 192 : 384) + 704);
+  const Record<Spec> spec(bytes);
+  ASSERT_EQ(init(2 * half, nStep, kCutoff, kAlpha, spec.get(), hint), kplStatusOk);
+  const KaiserSinc lowpass(half);
+
+  for (const auto& [factor, start] : {std::pair{1.0, 0.0}, {1.37, -0.25}, {0.43, 0.6}}) {
+    const double stretch = std::min(factor, 1.0);
+    const int reach = half / stretch + 2;
+    const auto x = uniformValues<T>(len + 2 * reach, -kRange<T>, kRange<T>);
+    std::vector<double> expected;
+    double t = start, time = start;
+    for (; t < len; t += 1 / factor) {
+      double sum = 0;
+      for (int m = -reach; m < len + reach; ++m) {
+        const double position = std::abs(t - m) * stretch * nStep, entry = std::floor(position);
+        const auto table = [&](double i) { return lowpass(std::min<double>(i / nStep, half)); };
+        if (entry <= half * nStep) sum += x[reach + m] * std::lerp(table(entry), table(entry + 1), position - entry);
+      }
+      expected.push_back(sum * stretch * kNorm);
+    }
+
+    const Guarded src(x);
+    Guarded<T> dst(expected.size());
+    int count;
+    ASSERT_EQ(run(src + reach, len, dst, factor, kNorm, &time, &count, spec.get()), kplStatusOk);
+    EXPECT_EQ(std::pair(count, time), std::pair(dst.size(), t));
+    for (int n = 0; n < dst.size(); ++n) ASSERT_NEAR(dst.data()[n], expected[n], tolerance) << factor << " " << n;
+  }
+}
+
+TEST(Resample, AnyFactorInterpolatesTheLowpass) {
+  expectAnyFactor<Kpl32f>(kplsResamplePolyphaseGetSize_32f, kplsResamplePolyphaseInit_32f, kplsResamplePolyphase_32f,
+                          kplHintFast, 2e-7);
+  for (const auto& [hint, tolerance] : {std::pair{0, 0.7}, {kplHintAccurate, 0.501}}) {
+    expectAnyFactor<Kpl16s>(kplsResamplePolyphaseGetSize_16s, kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s,
+                            hint, tolerance);
+  }
+}
+
+template <class Spec>
+Record<Spec> fixedRecord(KplStatus init(int, int, int, float, float, Spec*, KplHint), int inRate, int outRate, int len,
+                         KplHint hint = kplHintFast) {
+  const bool integer = std::same_as<Spec, ResamplePolyphaseFixedSpec_16s>;
+  int bytes = 0, filterLen, filterCount;
+  (integer ? kplsResamplePolyphaseFixedGetSize_16s : kplsResamplePolyphaseFixedGetSize_32f)(
+      inRate, outRate, len, &bytes, &filterLen, &filterCount, hint);
+  Record<Spec> spec(bytes);
+  EXPECT_EQ(init(inRate, outRate, len, kCutoff, kAlpha, spec.get(), hint), kplStatusOk);
+  return spec;
+}
+
+template <class T>
+void expectFixedRatio(auto init, auto run, KplHint hint, double tolerance) {
+  struct Case {
+    int in, out, half, len;
+    double start;
+  };
+  for (const auto [in, out, half, len, start] : {Case{1, 1, 2, 20, 3},
+                                                 {147, 160, 16, 160, 0.3},
+                                                 {160, 147, 10, 50, -1.4},
+                                                 {1, 2, 4, 9, 0.9},
+                                                 {1, 2, 4, 1, 0.9},
+                                                 {3, 2, 6, 9, -0.9},
+                                                 {40000, 1, 2, 80001, 0}}) {
+    const auto spec = fixedRecord(init, 300 * in, 300 * out, 2 * half - 1, hint);
+    const double stretch = std::min(1.0, 1.0 * out / in);
+    const KaiserSinc lowpass(half * stretch);
+    const int origin = start, reach = half + 2;
+    const auto x = uniformValues<T>(len + 2 * reach, -kRange<T>, kRange<T>);
+    std::vector<double> expected;
+    for (Count position = std::floor((start - origin) * out + 0.5); position < len * out; position += in) {
+      const double t = 1.0 * position / out;
+      double sum = 0;
+      for (int m = std::ceil(t - half); m <= t + half; ++m) sum += x[reach + m] * lowpass((t - m) * stretch);
+      expected.push_back(sum * stretch * kNorm);
+    }
+
+    const Guarded src(x);
+    Guarded<T> dst(expected.size());
+    double time = start;
+    int count;
+    ASSERT_EQ(run(src + reach - origin, len, dst, kNorm, &time, &count, spec.get()), kplStatusOk);
+    EXPECT_EQ(count, dst.size());
+    EXPECT_DOUBLE_EQ(time, start + 1.0 * count * in / out);
+    for (int n = 0; n < dst.size(); ++n) {
+      ASSERT_NEAR(dst.data()[n], expected[n], tolerance * (std::integral<T> ? 1 : stretch)) << in << " " << n;
+    }
+  }
+}
+
+TEST(Resample, FixedRatioSamplesTheLowpass) {
+  for (const auto& [hint, tolerance] : {std::pair{0, 0.9}, {kplHintAccurate, 0.501}}) {
+    expectFixedRatio<Kpl32f>(kplsResamplePolyphaseFixedInit_32f, kplsResamplePolyphaseFixed_32f, hint, 4e-7);
+    expectFixedRatio<Kpl16s>(kplsResamplePolyphaseFixedInit_16s, kplsResamplePolyphaseFixed_16s, hint, tolerance);
+  }
+}
+
+/// Three filters of eight taps. An impulse shows the taps that the runs use.
+template <class T>
+void expectFilterAccess(auto init, auto run, auto get, auto set) {
+  for (const int step : {8, 12, 13}) {
+    const auto spec = fixedRecord(init, 1, 3, 8);
+    const auto tapsInUse = [&] {
+      std::vector<T> impulse(17), taps(25), dst(27);
+      impulse[8] = 1;
+      double time = 0;
+      int count;
+      run(&impulse[4], 9, dst.data(), std::integral<T> ? 16384 : 1, &time, &count, spec.get());
+      for (int j = 0; j < 9; ++j) taps[j] = dst[3 * (8 - j)];
+      for (int j = 0; j < 16; ++j) taps[9 + j] = dst[3 * (7 - j % 8) + 1 + j / 8];
+      return taps;
+    };
+    const auto tapsOf = [&](const std::vector<T>& array, int count) {
+      auto taps = slice(array, 0, 9);
+      for (int i = 1; i < count; ++i) append(taps, slice(array, i * step + (step != 12), 8));
+      return taps;
+    };
+
+    for (const int count : {1, 2, 3}) {
+      Guarded<T> all(3 * step + 1);
+      ASSERT_EQ(get(all, step, 3, spec.get()), kplStatusOk);
+      auto expected = tapsOf(all.values(), 3);
+      EXPECT_TRUE(identical(tapsInUse(), expected)) << step;
+
+      const auto array = uniformValues<T>(count * step + 1, 1, 1000, count);
+      ASSERT_EQ(set(Guarded(array), step, count, spec.get()), kplStatusOk);
+      std::ranges::copy(tapsOf(array, count), expected.begin());
+      EXPECT_TRUE(identical(tapsInUse(), expected)) << step << " " << count;
+    }
+  }
+}
+
+TEST(Resample, FiltersAreCopiedOutAndReplacedOneByOne) {
+  expectFilterAccess<Kpl32f>(kplsResamplePolyphaseFixedInit_32f, kplsResamplePolyphaseFixed_32f,
+                             kplsResamplePolyphaseGetFixedFilter_32f, kplsResamplePolyphaseSetFixedFilter_32f);
+  expectFilterAccess<Kpl16s>(kplsResamplePolyphaseFixedInit_16s, kplsResamplePolyphaseFixed_16s,
+                             kplsResamplePolyphaseGetFixedFilter_16s, kplsResamplePolyphaseSetFixedFilter_16s);
+}
+
+TEST(Resample, SixteenBitSumsAreExactAndRoundHalfAway) {
+  const auto spec = fixedRecord(kplsResamplePolyphaseFixedInit_16s, 1, 1, 8);
+  const std::vector<Kpl16s> lowest(13, -32768);
+  kplsResamplePolyphaseSetFixedFilter_16s(lowest.data(), 12, 1, spec.get());
+  // The sum is 9 * 2^16 in the unit of the outputs.
+  for (const auto& [norm, expected] : {std::pair{0x1p-17f, 5}, {-0x1p-17f, -5}, {1, 32767}, {-1, -32768}}) {
+    Kpl16s y;
+    double time = 0;
+    int count;
+    kplsResamplePolyphaseFixed_16s(&lowest[4], 1, &y, norm, &time, &count, spec.get());
+    EXPECT_EQ(y, expected);
+  }
+}
+
+TEST(Resample, FixedSizes) {
+  int bytes, len, count;
+  kplsResamplePolyphaseFixedGetSize_32f(48000, 44100, 5, &bytes, &len, &count, kplHintFast);
+  EXPECT_EQ(std::tuple(bytes, len, count), std::tuple(48 + 2 * 152 + 8 * 148 + 4 * 147 * 12 + 8 * 589, 8, 147));
+  kplsResamplePolyphaseFixedGetSize_16s(48000, 44100, 5, &bytes, &len, &count, kplHintFast);
+  EXPECT_EQ(bytes, 58 + 2 * 152 + 8 * 148 + 2 * 147 * 16 + 10 * 589);
+}
+
+TEST(Resample, BadArguments) {
+  Guarded<int> out(1);
+  auto* const any = reinterpret_cast<ResamplePolyphaseSpec_32f*>(out.data());
+  auto* const fixed = reinterpret_cast<ResamplePolyphaseFixedSpec_32f*>(out.data());
+  EXPECT_EQ(kplsResamplePolyphaseGetSize_32f(0, 0, nullptr, 0), kplStatusNullPointer);
+  EXPECT_EQ(kplsResamplePolyphaseInit_32f(0, 0, 0, 0, any, 0), kplStatusSize);
+  for (const float window : {1.99f, 4e8f, 1e30f, INFINITY, NAN}) {
+    EXPECT_EQ(kplsResamplePolyphaseGetSize_32f(window, 1, out, 0), kplStatusBadArgument);
+    EXPECT_EQ(kplsResamplePolyphaseInit_32f(window, 1, 1, 1, any, 0), kplStatusBadArgument);
+  }
+  for (const auto& [cutoff, alpha] : {std::pair{0.f, 1.f}, {1.01f, 1}, {1, 0.99f}, {1, 714}, {1, 1000}, {1, NAN}}) {
+    EXPECT_EQ(kplsResamplePolyphaseInit_32f(2, 1, cutoff, alpha, any, 0), kplStatusBadArgument);
+    EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, 1, cutoff, alpha, fixed, 0), kplStatusBadArgument);
+  }
+  EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_32f(0, 1, 1, out, out, nullptr, 0), kplStatusNullPointer);
+  EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_32f(0, 1, 1, out, out, out, 0), kplStatusSize);
+  EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_16s(1, INT_MAX, INT_MAX, out, out, out, 0), kplStatusBadArgument);
+  EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, 0, 0, 0, fixed, 0), kplStatusSize);
+  EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, INT_MAX, 1, 1, fixed, 0), kplStatusBadArgument);
+
+  float x = 0;
+  double time = 0;
+  EXPECT_EQ(kplsResamplePolyphase_32f(&x, 1, &x, 0, 1, nullptr, out, any), kplStatusNullPointer);
+  EXPECT_EQ(kplsResamplePolyphase_32f(&x, 1, &x, 0, 1, &time, out, any), kplStatusSize);
+  EXPECT_EQ(kplsResamplePolyphaseFixed_32f(&x, 0, &x, 1, &time, out, fixed), kplStatusSize);
+  EXPECT_TRUE(out.untouched());
+
+  const auto accurate = fixedRecord(kplsResamplePolyphaseFixedInit_16s, 1, 2, 4, kplHintAccurate);
+  Guarded<Kpl16s> array(1);
+  EXPECT_EQ(kplsResamplePolyphaseGetFixedFilter_16s(array, 0, 1, accurate.get()), kplStatusSize);
+  EXPECT_EQ(kplsResamplePolyphaseSetFixedFilter_16s(array, 8, 3, accurate.get()), kplStatusSize);
+  EXPECT_EQ(kplsResamplePolyphaseGetFixedFilter_16s(array, 8, 2, accurate.get()), kplStatusContextMismatch);
+}
+
+}  // namespace
+}  // namespace kpl::test
