@@ -33,6 +33,7 @@
 #include <kpl/filter/convolution.h>
 #include <kpl/filter/correlation.h>
 #include <kpl/filter/fir.h>
+#include <kpl/filter/fir_design.h>
 #include <kpl/filter/fir_lms.h>
 #include <kpl/filter/fir_multi_rate.h>
 #include <kpl/filter/fir_sparse.h>
@@ -42,14 +43,14 @@
 #include <kpl/filter/iir_zero_phase.h>
 #include <kpl/filter/median.h>
 #include <kpl/filter/pattern_match.h>
+#include <kpl/filter/resample.h>
+#include <kpl/filter/sample_rate.h>
 #include <kpl/gen/jaehne.h>
 #include <kpl/gen/ramp.h>
 #include <kpl/gen/random.h>
 #include <kpl/gen/tone.h>
 #include <kpl/gen/triangle.h>
 #include <kpl/gen/window.h>
-#include <kpl/filter/resample.h>
-#include <kpl/filter/sample_rate.h>
 #include <kpl/stats/dot_product.h>
 #include <kpl/stats/every.h>
 #include <kpl/stats/extrema.h>

@@ -41,24 +41,32 @@ struct WideningArea {
   Count lineLen;
 };
 
+/// A null delay line stands for zeros.
+inline void j5_dlyCopyZero16s32f(const Kpl16s* pSrc, Kpl32f* pDst, Count len) {
+  if (pSrc) {
+    j5_kplsConvert_16s32f(pSrc, pDst, len);
+  } else {
+    zeroElements(pDst, len);
+  }
+}
+
 /// Runs 16-bit data through `filterBlock(pSrc, pDst, iterations)`, which works in single precision and updates the
 /// area's delay line. Neither factor exceeds kWidenedBlock.
 template <class T>
 void filterWidened(const T* pSrc, T* pDst, Count numIters, Rates rates, const T* pDlySrc, T* pDlyDst,
                    WideningArea<T> area, auto filterBlock) {
   constexpr int kParts = Complex<T> ? 2 : 1;
-  const auto convertIn = [](const T* pFrom, Widened<T>* pTo, Count len) {
-    j5_kplsConvert_16s32f(parts(pFrom), parts(pTo), kParts * len);
-  };
+
   const auto convertOut = [](const Widened<T>* pFrom, T* pTo, Count len) {
     j5_kplsConvert_32f16s_Sfs(parts(pFrom), parts(pTo), kParts * len, kplRoundNearestEven, 0);
   };
-  Widened<T>*const pInput = area.pStaging, *const pOutput = pInput + kWidenedBlock<T>;
+  Widened<T>* const pInput = area.pStaging;
+  Widened<T>* const pOutput = pInput + kWidenedBlock<T>;
 
-  pDlySrc ? convertIn(pDlySrc, area.pLine, area.lineLen) : zeroElements(area.pLine, area.lineLen);
+  j5_dlyCopyZero16s32f(parts(pDlySrc), parts(area.pLine), kParts * area.lineLen);
   const Count blockIters = kWidenedBlock<T> / std::max(rates.up, rates.down);
   forEachBlock(pSrc, pDst, numIters, rates, blockIters, [&](const T* pFrom, T* pTo, Count iterations) {
-    convertIn(pFrom, pInput, iterations * rates.down);
+    j5_kplsConvert_16s32f(parts(pFrom), parts(pInput), kParts * iterations * rates.down);
     filterBlock(pInput, pOutput, iterations);
     convertOut(pOutput, pTo, iterations * rates.up);
   });

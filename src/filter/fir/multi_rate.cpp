@@ -111,6 +111,12 @@ void driveInPlace(const FIRMRState<Tap, Sample>& state, Sample* pSrcDst, Sample*
   if (pDlyDst) copyElements(pBuf, pDlyDst, state.tapsPerPhase);
 }
 
+constexpr auto j5_ownkplsFIRMR_32f_I = driveInPlace<j5_ownkplsFIRMR_32f, Kpl32f, Kpl32f>;
+constexpr auto j5_ownkplsFIRMR_64f_I = driveInPlace<j5_ownkplsFIRMR_64f, Kpl64f, Kpl64f>;
+constexpr auto j5_ownkplsFIRMR_32fc_I = driveInPlace<j5_ownkplsFIRMR_32fc, Kpl32fc, Kpl32fc>;
+constexpr auto j5_ownkplsFIRMR_64fc_I = driveInPlace<j5_ownkplsFIRMR_64fc, Kpl64fc, Kpl64fc>;
+constexpr auto j5_ownkplsFIRMR32f_32fc_I = driveInPlace<j5_ownkplsFIRMR32f_32fc, Kpl32f, Kpl32fc>;
+
 template <class Spec, class T>
 using SingleRateFilter = KplStatus (*)(const T*, T*, int, const Spec*, const T*, T*, Kpl8u*);
 
@@ -124,7 +130,7 @@ KplStatus runSingleRate(SingleRateFilter<Spec, T> filter, int tapsLen, const T* 
   return status;
 }
 
-template <auto singleRate, auto driver, class Tap, class Sample>
+template <auto singleRate, auto driver, auto driverInPlace, class Tap, class Sample>
 KplStatus run(const Sample* pSrc, Sample* pDst, int numIters, void* pSpec, const Sample* pDlySrc, Sample* pDlyDst,
               Kpl8u* pBuf) {
   if (const KplStatus error = check(pSpec, pSrc, pDst, pBuf, Length{numIters})) return error;
@@ -135,7 +141,7 @@ KplStatus run(const Sample* pSrc, Sample* pDst, int numIters, void* pSpec, const
   Sample* const pLine = reinterpret_cast<Sample*>(pBuf);
   loadHistory(pDlySrc, pLine, record.polyphase->tapsPerPhase);
   if (pSrc != pDst) return driver(*record.polyphase, pSrc, pDst, pLine, pDlyDst, numIters);
-  driveInPlace<driver>(*record.polyphase, pDst, pLine, pDlyDst, numIters);
+  driverInPlace(*record.polyphase, pDst, pLine, pDlyDst, numIters);
   return kplStatusOk;
 }
 
@@ -162,24 +168,28 @@ KplStatus runWidened(const T* pSrc, T* pDst, int numIters, void* pSpec, const T*
 
 KplStatus j5_kplsFIRMR_32f(const Kpl32f* pSrc, Kpl32f* pDst, int numIters, FIRMRSpec_32f* pSpec, const Kpl32f* pDlySrc,
                            Kpl32f* pDlyDst, Kpl8u* pBuf) {
-  return run<j5_kplsFIRSR_32f, j5_ownkplsFIRMR_32f, Kpl32f>(pSrc, pDst, numIters, pSpec, pDlySrc, pDlyDst, pBuf);
+  return run<j5_kplsFIRSR_32f, j5_ownkplsFIRMR_32f, j5_ownkplsFIRMR_32f_I, Kpl32f>(pSrc, pDst, numIters, pSpec, pDlySrc,
+                                                                                   pDlyDst, pBuf);
 }
 KplStatus j5_kplsFIRMR_64f(const Kpl64f* pSrc, Kpl64f* pDst, int numIters, FIRMRSpec_64f* pSpec, const Kpl64f* pDlySrc,
                            Kpl64f* pDlyDst, Kpl8u* pBuf) {
-  return run<j5_kplsFIRSR_64f, j5_ownkplsFIRMR_64f, Kpl64f>(pSrc, pDst, numIters, pSpec, pDlySrc, pDlyDst, pBuf);
+  return run<j5_kplsFIRSR_64f, j5_ownkplsFIRMR_64f, j5_ownkplsFIRMR_64f_I, Kpl64f>(pSrc, pDst, numIters, pSpec, pDlySrc,
+                                                                                   pDlyDst, pBuf);
 }
 KplStatus j5_kplsFIRMR_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int numIters, FIRMRSpec_32fc* pSpec,
                             const Kpl32fc* pDlySrc, Kpl32fc* pDlyDst, Kpl8u* pBuf) {
-  return run<j5_kplsFIRSR_32fc, j5_ownkplsFIRMR_32fc, Kpl32fc>(pSrc, pDst, numIters, pSpec, pDlySrc, pDlyDst, pBuf);
+  return run<j5_kplsFIRSR_32fc, j5_ownkplsFIRMR_32fc, j5_ownkplsFIRMR_32fc_I, Kpl32fc>(pSrc, pDst, numIters, pSpec,
+                                                                                       pDlySrc, pDlyDst, pBuf);
 }
 KplStatus j5_kplsFIRMR_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, int numIters, FIRMRSpec_64fc* pSpec,
                             const Kpl64fc* pDlySrc, Kpl64fc* pDlyDst, Kpl8u* pBuf) {
-  return run<j5_kplsFIRSR_64fc, j5_ownkplsFIRMR_64fc, Kpl64fc>(pSrc, pDst, numIters, pSpec, pDlySrc, pDlyDst, pBuf);
+  return run<j5_kplsFIRSR_64fc, j5_ownkplsFIRMR_64fc, j5_ownkplsFIRMR_64fc_I, Kpl64fc>(pSrc, pDst, numIters, pSpec,
+                                                                                       pDlySrc, pDlyDst, pBuf);
 }
 KplStatus j5_kplsFIRMR32f_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int numIters, FIRMRSpec32f_32fc* pSpec,
                                const Kpl32fc* pDlySrc, Kpl32fc* pDlyDst, Kpl8u* pBuf) {
-  return run<j5_kplsFIRSR32f_32fc, j5_ownkplsFIRMR32f_32fc, Kpl32f>(pSrc, pDst, numIters, pSpec, pDlySrc, pDlyDst,
-                                                                    pBuf);
+  return run<j5_kplsFIRSR32f_32fc, j5_ownkplsFIRMR32f_32fc, j5_ownkplsFIRMR32f_32fc_I, Kpl32f>(
+      pSrc, pDst, numIters, pSpec, pDlySrc, pDlyDst, pBuf);
 }
 
 KplStatus j5_kplsFIRMR_16s(const Kpl16s* pSrc, Kpl16s* pDst, int numIters, FIRMRSpec_32f* pSpec, const Kpl16s* pDlySrc,

@@ -72,10 +72,7 @@ struct Layout {
              .tapsPerPhase = perPhase,
              .coefsPerOutput = coefs,
              .bufLen = roundUp(reach + 1, kCycleIters * down) + 1 + (bufIters - historyIters) * down,
-             .bufCycles = bufIters / kCycleIters,
-             .pStartTable = nullptr,
-             .pCoefTable = nullptr,
-             .pWorkArea = nullptr};
+             .bufCycles = bufIters / kCycleIters};
 
     carver.take<Kpl8u>(kRecordHeaderBytes);
     pTaps = carver.take<Tap>(tapsLen);
@@ -153,21 +150,27 @@ KplStatus initPolyphase(const Tap* pTaps, Shape shape, Phases phases, void* pSpe
   record.tapsLen = shape.tapsLen;
   record.taps = layout.pTaps;
   record.polyphase = layout.pState;
+  record.singleRate = false;
   return kplStatusOk;
 }
 
-template <class Sample, class Tap, class SingleRateSpec>
+constexpr auto j5_ownkplsFIRMRInit_32f = initPolyphase<Kpl32f, Kpl32f>;
+constexpr auto j5_ownkplsFIRMRInit_64f = initPolyphase<Kpl64f, Kpl64f>;
+constexpr auto j5_ownkplsFIRMRInit_32fc = initPolyphase<Kpl32fc, Kpl32fc>;
+constexpr auto j5_ownkplsFIRMRInit_64fc = initPolyphase<Kpl64fc, Kpl64fc>;
+constexpr auto j5_ownkplsFIRMRInit32f_32fc = initPolyphase<Kpl32f, Kpl32fc>;
+
+template <auto initState, class Sample, class Tap, class SingleRateSpec>
 KplStatus init(KplStatus initSingleRate(const Tap*, int, KplAlgorithmCode, SingleRateSpec*), const Tap* pTaps,
                Shape shape, Phases phases, void* pSpec) {
   if (const KplStatus error = checkShape(shape)) return error;
   if (phases.up < 0 || phases.up >= shape.up || phases.down < 0 || phases.down >= shape.down)
     return kplStatusFIRMRPhase;
   if (anyNull(pTaps, pSpec)) return kplStatusNullPointer;
+  if (!shape.isSingleRate()) return initState(pTaps, shape, phases, pSpec);
 
-  const KplStatus error =
-      shape.isSingleRate() ? initSingleRate(pTaps, shape.tapsLen, kplAlgorithmAuto, static_cast<SingleRateSpec*>(pSpec))
-                           : initPolyphase<Tap, Sample>(pTaps, shape, phases, pSpec);
-  if (!error) recordIn<Tap, Sample>(pSpec).singleRate = shape.isSingleRate();
+  const KplStatus error = initSingleRate(pTaps, shape.tapsLen, kplAlgorithmAuto, static_cast<SingleRateSpec*>(pSpec));
+  if (!error) recordIn<Tap, Sample>(pSpec).singleRate = true;
   return error;
 }
 
@@ -191,23 +194,28 @@ KplStatus j5_kplsFIRMRGetSize32f_32fc(int tapsLen, int upFactor, int downFactor,
 
 KplStatus j5_kplsFIRMRInit_32f(const Kpl32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,
                                int downPhase, FIRMRSpec_32f* pSpec) {
-  return init<Kpl32f>(j5_kplsFIRSRInit_32f, pTaps, {tapsLen, upFactor, downFactor}, {upPhase, downPhase}, pSpec);
+  return init<j5_ownkplsFIRMRInit_32f, Kpl32f>(j5_kplsFIRSRInit_32f, pTaps, {tapsLen, upFactor, downFactor},
+                                               {upPhase, downPhase}, pSpec);
 }
 KplStatus j5_kplsFIRMRInit_64f(const Kpl64f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,
                                int downPhase, FIRMRSpec_64f* pSpec) {
-  return init<Kpl64f>(j5_kplsFIRSRInit_64f, pTaps, {tapsLen, upFactor, downFactor}, {upPhase, downPhase}, pSpec);
+  return init<j5_ownkplsFIRMRInit_64f, Kpl64f>(j5_kplsFIRSRInit_64f, pTaps, {tapsLen, upFactor, downFactor},
+                                               {upPhase, downPhase}, pSpec);
 }
 KplStatus j5_kplsFIRMRInit_32fc(const Kpl32fc* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,
                                 int downPhase, FIRMRSpec_32fc* pSpec) {
-  return init<Kpl32fc>(j5_kplsFIRSRInit_32fc, pTaps, {tapsLen, upFactor, downFactor}, {upPhase, downPhase}, pSpec);
+  return init<j5_ownkplsFIRMRInit_32fc, Kpl32fc>(j5_kplsFIRSRInit_32fc, pTaps, {tapsLen, upFactor, downFactor},
+                                                 {upPhase, downPhase}, pSpec);
 }
 KplStatus j5_kplsFIRMRInit_64fc(const Kpl64fc* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,
                                 int downPhase, FIRMRSpec_64fc* pSpec) {
-  return init<Kpl64fc>(j5_kplsFIRSRInit_64fc, pTaps, {tapsLen, upFactor, downFactor}, {upPhase, downPhase}, pSpec);
+  return init<j5_ownkplsFIRMRInit_64fc, Kpl64fc>(j5_kplsFIRSRInit_64fc, pTaps, {tapsLen, upFactor, downFactor},
+                                                 {upPhase, downPhase}, pSpec);
 }
 KplStatus j5_kplsFIRMRInit32f_32fc(const Kpl32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,
                                    int downPhase, FIRMRSpec32f_32fc* pSpec) {
-  return init<Kpl32fc>(j5_kplsFIRSRInit32f_32fc, pTaps, {tapsLen, upFactor, downFactor}, {upPhase, downPhase}, pSpec);
+  return init<j5_ownkplsFIRMRInit32f_32fc, Kpl32fc>(j5_kplsFIRSRInit32f_32fc, pTaps, {tapsLen, upFactor, downFactor},
+                                                    {upPhase, downPhase}, pSpec);
 }
 
 }  // namespace kpl

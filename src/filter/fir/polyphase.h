@@ -35,11 +35,11 @@ struct FIRMRState {
   Count upFactor, downFactor;
   Count tapsPerPhase;  ///< also the length of the delay line
   Count coefsPerOutput;
-  Count bufLen;         ///< how many input samples the work buffer holds behind the delay line
-  Count bufCycles;      ///< the cycles after which no output reaches into the delay line
-  Kpl32s* pStartTable;  ///< indices in the line
-  Sample* pCoefTable;
-  Sample* pWorkArea;
+  Count bufLen;                   ///< how many input samples the work buffer holds behind the delay line
+  Count bufCycles;                ///< the cycles after which no output reaches into the delay line
+  Kpl32s* pStartTable = nullptr;  ///< indices in the line
+  Sample* pCoefTable = nullptr;
+  Sample* pWorkArea = nullptr;
 
   Count cycleInputs() const { return kCycleIters * downFactor; }
   Count cycleOutputs() const { return kCycleIters * upFactor; }

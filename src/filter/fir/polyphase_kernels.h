@@ -44,7 +44,8 @@ template <class T>
 void directCycles(FIRMRState<T, T> state, const T* pLine, T* pDst, Count cycles) {
   const Count len = state.coefsPerOutput;
   forEachGroup(state, pLine, pDst, cycles, [&](const T* pCycle, Count n, T* pGroup) {
-    const T *const pWindow = pCycle + state.pStartTable[n / 4], *const pCoefs = state.pCoefTable + n * len;
+    const T* const pWindow = pCycle + state.pStartTable[n / 4];
+    const T* const pCoefs = state.pCoefTable + n * len;
     const auto product = [=](Count c) { return loadSingle<4>(pWindow, c) * loadCoefs<4>(pCoefs + 4 * c); };
     decltype(product(0)) sum{};
     Count c = 0;

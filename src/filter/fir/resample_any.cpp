@@ -21,7 +21,8 @@ struct ResampleSpec {
   const void* pTable;
 };
 
-constexpr Count kHeaderBytes = 64, kMaxTableLen = (1 << 28) - 2;
+/// No table of this half width has a size that can be reported.
+constexpr Kpl32f kTooWide = 0x1p28f;
 constexpr Kpl64f kLargestEntry = 16383;
 
 template <class Coef>
@@ -33,9 +34,10 @@ struct Layout {
 
   Layout(Carver carver, Kpl32f window, int nStep) {
     const Kpl32f halfWidth = window * 0.5f * nStep;
-    tableLen = halfWidth >= 0 && halfWidth <= kMaxTableLen ? truncated(halfWidth) + 1 : kMaxTableLen + 1;
-    carver.take<Kpl8u>(kHeaderBytes);
-    pTable = carver.take<Coef>(tableLen + 1);
+    tableLen = truncated(halfWidth >= 0 && halfWidth < kTooWide ? halfWidth : kTooWide) + 1;
+    carver.take<ResampleSpec>();
+    pTable = carver.take<Coef>(tableLen + 1, 1);
+    carver.take<Kpl8u>(64 - kSizeOf<ResampleSpec>, 1);  // the header counts as 64 bytes
     pScratch = carver.take<Kpl64f>(tableLen + 1);
     bytes = roundUp(carver.used(), 64);
   }

@@ -2,8 +2,8 @@
 #include "filter/fir/resample_fixed.h"
 
 #include "core/check.h"
+#include "core/simd/reduce.h"
 #include "j5/filter/resample.h"
-#include "stats/exact_sum.h"
 
 namespace kpl {
 namespace {
@@ -41,9 +41,13 @@ using WideSums = Pair<Vec<Kpl64f>>;
   return static_cast<Kpl32f>(sumLanes(low + high));
 }
 
+/// Exact. The one sum of two products that does not fit 32 bits is 2^31, so they are widened as their negatives.
 [[gnu::always_inline]] inline Kpl64s j5_ownDotProd16_16s64s_J5(const Kpl16s* pSrc1, const Kpl16s* pSrc2, Count len) {
-  const auto addProducts = [](stats::ProductSum& sum, auto x, auto h) { sum.add(multiplyAddPairs(x, h)); };
-  return stats::exactSum<stats::ProductSum>(addProducts, len, pSrc1, pSrc2);
+  const auto addProducts = [](Vec<Kpl64s>& sum, auto x, auto h) {
+    const auto [low, high] = widen(subWrapping(Vec<Kpl32s>{}, multiplyAddPairs(x, h)));
+    sum -= low + high;
+  };
+  return sumLanes(reduce(addProducts, Vec<Kpl64s>{}, len, pSrc1, pSrc2));
 }
 
 template <auto dot, class Coef, class T>

@@ -19,8 +19,8 @@ struct Lms {
     return size;
   }
 
-  Lms(KplStatus init(State**, const float*, int, const T*, int, Kpl8u*), const float* pTaps, int tapsLen,
-      const std::type_identity_t<T>* pLine = nullptr, int index = 0)
+  Lms(KplStatus (*init)(State**, const float*, int, const T*, int, Kpl8u*), const float* pTaps, int tapsLen,
+      const T* pLine = nullptr, int index = 0)
       : memory(bytes(tapsLen), 1) {
     EXPECT_EQ(init(&state, pTaps, tapsLen, pLine, index, memory), kplStatusOk);
   }
