@@ -6,9 +6,23 @@
 
 namespace kpl::function {
 
+/// The real parts of a block of interleaved values, and the imaginary ones.
+template <class V>
+Pair<V> split(Pair<V> z) {
+  if constexpr (Paired<V>) {
+    const auto low = split(z.low), high = split(z.high);
+    return {{low.low, high.low}, {low.high, high.high}};
+  } else {
+    return {evenLanes(z), oddLanes(z)};
+  }
+}
+
 /// f(re, im).
-auto onParts(auto f, Vector auto re, Vector auto im) { return f(re, im); }
-auto onParts(auto f, Paired auto z) { return f(evenLanes(z), oddLanes(z)); }
+auto onParts(auto f, auto re, auto im) { return f(re, im); }
+auto onParts(auto f, auto z) {
+  const auto [re, im] = split(z);
+  return f(re, im);
+}
 
 /// f of each vector of four interleaved 16-bit values.
 auto onInterleaved(auto f, auto z) { return each(f, z); }

@@ -1,9 +1,16 @@
 // The loops that `map` does not offer: groups of a fixed size, chunks for a scratch array, and a search.
 #pragma once
 
+#include <functional>
+
 #include "core/simd/map.h"
+#include "core/simd/transpose.h"
+#include "math/lanes.h"
 
 namespace kpl::function {
+
+/// The result of a comparison, hidden from g++, which would combine those of doubles lane by lane in integer registers.
+Vec<Kpl32s> maskOf(Vector auto comparison) { return math::opaque(as<Kpl32s>(comparison)); }
 
 /// Combines the vectors of a block into one.
 auto fold(auto op, auto block) {
@@ -15,9 +22,7 @@ auto fold(auto op, auto block) {
 }
 
 /// Whether `test` marks a lane of the block.
-bool anyLane(auto test, auto block) {
-  return any(fold([](auto a, auto b) { return a | b; }, each(test, block)));
-}
+bool anyLane(auto test, auto block) { return any(fold(std::bit_or{}, each(test, block))); }
 
 /// The whole groups of n elements between `from` and `to`. Returns the index after the last. This is the loop for
 /// operations in which the elements of a group share a path or a division, so that the grouping decides the result.
@@ -51,6 +56,19 @@ template <int n>
                                                            const auto*... pSources) {
   const Count i = mapWholeGroups<n>(op, from, to, pDst, pSources...);
   if (i < to) storePartial<n>(pDst + i, to - i, op(loadPartial<n>(pSources + i, to - i)...));
+}
+
+/// `map` for operations that are long chains. It computes several blocks before it stores one, so that their chains can
+/// be interleaved.
+template <int blocks, class T, class... S>
+[[gnu::always_inline, gnu::flatten]] inline void mapSideBySide(auto&& op, Count len, T* pDst, const S*... pSources) {
+  constexpr int n = kBlockLength<T*, const S*...>;
+  Count i = 0;
+  for (; i + blocks * n <= len; i += blocks * n) {
+    const auto results = tabulate<blocks>([&](int k) { return op(loadBlock<n>(pSources, i + k * n)...); });
+    unrolled<blocks>([&](int k) { storeBlock<n>(pDst + i + k * n, results[k]); });
+  }
+  mapGroups<n>(op, i, len, pDst, pSources...);
 }
 
 /// How many of `len` elements lie before the destination's first 16-byte boundary.

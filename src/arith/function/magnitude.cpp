@@ -42,9 +42,7 @@ auto rootsOfSums(auto sums) {
 void j5_ownkplsMagn_32fc32f(Count len, Kpl32f* pDst, const Kpl32fc* pSrc) {
   constexpr Kpl32u kSmallestNormal = math::bits(0x1p-126f);
   const auto single = [](Pair<Floats> z) { return rootsOfSums<kSmallestNormal>(sumOfSquares(z)); };
-  const auto group = [](Pair<Pair<Floats>> z) {
-    return rootsOfSums<kSmallestNormal + 1>(Pair{sumOfSquares(z.low), sumOfSquares(z.high)});
-  };
+  const auto group = [](Pair<Pair<Floats>> z) { return rootsOfSums<kSmallestNormal + 1>(sumOfSquares(z)); };
   const Count head = headLength(pDst, len);
   mapSingly(single, 0, head, pDst, pSrc);
   mapGroups<8>(group, head, len, pDst, pSrc);
@@ -63,7 +61,7 @@ void scaledMagnitudes(Count len, int scaleFactor, Kpl16s* pDst, const S*... pSrc
     return map([](auto... z) { return scaleTo<Kpl16s>(Bound{}, sumOfSquares(z...)); }, len, pDst, pSrc...);
   }
   const RoundedRoot<Kpl16s> root(scaleFactor);
-  map<1>([root](auto... z) { return narrow<Kpl16s>(each(root, sumOfSquares(z...))); }, len, pDst, pSrc...);
+  mapSideBySide<2>([root](auto... z) { return narrow<Kpl16s>(each(root, sumOfSquares(z...))); }, len, pDst, pSrc...);
 }
 
 constexpr auto j5_ownkplsMagn_16s32f = magnitudesAsFloats<Kpl16s, Kpl16s>;
@@ -77,7 +75,7 @@ void j5_ownkplsMagn_32sc32s_Sfs(Count len, int scaleFactor, Kpl32s* pDst, const 
     return map([](Pair<Ints> z) { return ((evenLanes(z) | oddLanes(z)) != 0) & kMax<Kpl32s>; }, len, pDst, pSrc);
   }
   const auto magnitudes = [factor = arith::Factor{powerOfTwo<double>(-scaleFactor)}](Pair<Ints> z) {
-    return scaleToInt(factor, Pair{sqrt(sumOfSquares(toDouble(z.low))), sqrt(sumOfSquares(toDouble(z.high)))});
+    return scaleToInt(factor, each([](Doubles sum) { return sqrt(sum); }, sumOfSquares(toDouble(z))));
   };
   withRounding(mxcsr::kNearest, [=] { map<1>(magnitudes, len, pDst, pSrc); });
 }

@@ -26,19 +26,19 @@ T specialPhase(T re, T im) {
 }
 
 template <Vector V>
-auto regularLanes(V re, V im) {
+Ints regularLanes(V re, V im) {
   constexpr auto kLimit = kInfinity<Lane<V>>;
-  return bitAnd(bitAnd(re != 0, abs(re) < kLimit), abs(im) < kLimit);
+  return maskOf(re != 0) & maskOf(abs(re) < kLimit) & maskOf(abs(im) < kLimit);
 }
 
 /// phase(re, im) for the regular lanes and `specialPhase` for the others, which `phase` sees as (1, 1).
 template <Vector V>
 [[gnu::noinline]] V withSpecialLanes(auto phase, V re, V im) {
-  const auto regular = regularLanes(re, im);
+  const Ints regular = regularLanes(re, im);
   const V one = splat(Lane<V>{1});
   V result = phase(select(regular, re, one), select(regular, im, one));
   for (int k = 0; k < kLanes<Lane<V>>; ++k) {
-    if (!regular[k]) result[k] = specialPhase(re[k], im[k]);
+    if (!as<Signed<sizeof(Lane<V>)>>(regular)[k]) result[k] = specialPhase(re[k], im[k]);
   }
   return result;
 }
@@ -48,7 +48,7 @@ template <Vector V>
 /// Towards the end of the range the estimate of a reciprocal underflows, so from here on a group divides.
 constexpr float kHugeRealPart = 0x1.812f9cp119f;
 
-/// The phases of a group that has a special lane, a huge or subnormal real part, or a slope that overflows.
+/// The phases of a group that may have a special lane, a huge or subnormal real part, or a slope that overflows.
 [[gnu::noinline]] Floats extremePhases(Floats re, Floats im) {
   const auto phase = [divides = !all(abs(re) < kHugeRealPart)](Floats re, Floats im) {
     const Floats x = abs(re), y = abs(im), slope = divides ? y / x : y * refinedReciprocal(x);
@@ -58,24 +58,33 @@ constexpr float kHugeRealPart = 0x1.812f9cp119f;
   return withSpecialLanes(phase, re, im);
 }
 
-void j5_Pase_32f_B4(Count len, Kpl32f* pDst, const Kpl32f* pSrcRe, const Kpl32f* pSrcIm) {
-  const auto phases = [](Floats re, Floats im) {
-    if (!any(math::outside(abs(re), math::bits(0x1p-126f), math::bits(kHugeRealPart)))) [[likely]] {
-      const Floats slope = abs(im) * refinedReciprocal(abs(re));
-      if (all(slope < kInfinity<float>)) [[likely]] {
-        return inQuadrantOf(re, im, angleOfSlope(slope));
-      }
+/// The phases of one or more groups of four. Several are computed side by side, as each is a long chain of operations.
+template <class Block>
+Block floatPhases(Block re, Block im) {
+  const auto unusual = [](Floats x) { return math::outside(abs(x), math::bits(0x1p-126f), math::bits(kHugeRealPart)); };
+  if (!anyLane(unusual, re)) [[likely]] {
+    const Block slopes = each([](Floats x, Floats y) { return abs(y) * refinedReciprocal(abs(x)); }, re, im);
+    if (!anyLane([](Floats t) { return math::magnitudeAbove(t, math::bits(kMax<float>)); }, slopes)) [[likely]] {
+      return each([](Floats x, Floats y, Floats t) { return inQuadrantOf(x, y, angleOfSlope(t)); }, re, im, slopes);
     }
-    return extremePhases(re, im);
-  };
+  }
+  return each(extremePhases, re, im);
+}
+
+void j5_Pase_32f_B4(Count len, Kpl32f* pDst, const Kpl32f* pSrcRe, const Kpl32f* pSrcIm) {
+  const auto phases = [](auto re, auto im) { return floatPhases(re, im); };
   constexpr Kpl32u kFlags = kInvalidFlag | kUnderflowFlag;
-  clearingFlags(kFlags, kFlags, [=] { mapGroups<4>(phases, 0, len, pDst, pSrcRe, pSrcIm); });
+  clearingFlags(kFlags, kFlags, [=] {
+    const Count tail = mapWholeGroups<16>(phases, 0, len, pDst, pSrcRe, pSrcIm);
+    mapGroups<4>(phases, tail, len, pDst, pSrcRe, pSrcIm);
+  });
 }
 
 // ---- Double precision.
 
 /// atan t = t - t P(t^2) / Q(t^2) to within 3e-15 on [0, 1]. `invert` forms the reciprocal of Q.
-Doubles doublePhases(auto invert, Doubles re, Doubles im) {
+template <class Block>
+Block doublePhases(auto invert, Block re, Block im) {
   static constexpr double kP[] = {0x1.f115e79e7809dp-51, 0x1.abdee6190cf26p-4, 0x1.7d40247eadf6dp-3,
                                   0x1.ad2a8c3b56d78p-4,  0x1.4b561e9e6dedfp-6, 0x1.ed9bc7558aca5p-11};
   static constexpr double kQ[] = {0x1.40e72c92cdb2bp-2, 0x1.7e35758a9ba65p-1, 0x1.417f6874a7bb6p-1,
@@ -85,10 +94,10 @@ Doubles doublePhases(auto invert, Doubles re, Doubles im) {
     const Doubles angle = t - (t * math::horner(z, kP)) * invert(math::horner(z, kQ));
     return inQuadrantOf(re, im, inFirstQuadrant(angle, y > x));
   };
-  if (all(regularLanes(re, im))) [[likely]] {
-    return phase(re, im);
+  if (all(fold(std::bit_and{}, each(regularLanes<Doubles>, re, im)))) [[likely]] {
+    return each(phase, re, im);
   }
-  return withSpecialLanes(phase, re, im);
+  return each([phase](Doubles re, Doubles im) { return withSpecialLanes(phase, re, im); }, re, im);
 }
 
 /// Whole groups of four refine an estimate of 1 / Q; the elements after them divide.
@@ -97,11 +106,11 @@ void phasesOfDoubles(Count len, Kpl64f* pDst, const S*... pSrc) {
   const auto refine = [](Doubles q) { return refinedReciprocal(q, refinedReciprocal(q, reciprocalEstimate(q))); };
   const auto divide = [](Doubles q) { return 1 / q; };
   const auto with = [](auto invert) {
-    return
-        [=](auto... z) { return onParts([=](Doubles re, Doubles im) { return doublePhases(invert, re, im); }, z...); };
+    return [=](auto... z) { return onParts([=](auto re, auto im) { return doublePhases(invert, re, im); }, z...); };
   };
   clearingFlags(kDenormalFlag | kUnderflowFlag, kInvalidFlag | kDenormalFlag | kUnderflowFlag, [=] {
-    const Count tail = mapBlocks(with(refine), 0, len / 4 * 4, pDst, pSrc...);
+    const Count bulk = mapWholeGroups<8>(with(refine), 0, len, pDst, pSrc...);
+    const Count tail = mapBlocks(with(refine), bulk, len / 4 * 4, pDst, pSrc...);
     mapSingly(with(divide), tail, len, pDst, pSrc...);
   });
 }

@@ -4,10 +4,10 @@
 #include "arith/function/angle.h"
 #include "arith/function/complex_source.h"
 #include "arith/function/flags.h"
+#include "arith/function/loops.h"
 #include "core/check.h"
 #include "core/copy.h"
 #include "core/scale.h"
-#include "core/simd/map.h"
 #include "math/scalar.h"
 
 namespace kpl {
@@ -15,7 +15,7 @@ namespace {
 
 using namespace function;
 
-Floats phase(Floats re, Floats im) {
+[[gnu::always_inline]] inline Floats phase(Floats re, Floats im) {
   const Floats angle = angleOfSlope(abs(im) * refinedReciprocal(max(abs(re), splat(1.0f))));
   return inQuadrantOf(re, im, select(re == 0, bitAnd(splat(kPi<float> / 2), im != 0), angle));
 }
@@ -32,14 +32,17 @@ Floats coarsePhase(Floats re, Floats im) {
 }
 
 /// f(re, im) of a block, with the parts as floats.
-auto onFloats(auto f, auto... z) {
+[[gnu::always_inline]] inline auto onFloats(auto f, auto... z) {
   return onInterleaved([f](Vec<Kpl16s> v) { return f(toFloat(widenedRe(v)), toFloat(widenedIm(v))); }, z...);
 }
 
 template <class... S>
 void phasesAsFloats(Count len, Kpl32f* pDst, const S*... pSrc) {
-  clearingFlags(kInvalidFlag, kInvalidFlag | kUnderflowFlag,
-                [=] { map<1>([](auto... z) { return onFloats(phase, z...); }, len, pDst, pSrc...); });
+  clearingFlags(kInvalidFlag, kInvalidFlag | kUnderflowFlag, [=] {
+    mapSideBySide<4 / sizeof...(S)>(
+        [](auto... z) { return onFloats([](Floats re, Floats im) { return phase(re, im); }, z...); }, len, pDst,
+        pSrc...);
+  });
 }
 
 /// For the factors at which a scaled phase outgrows the 32-bit conversion. Halves round away from zero.
@@ -54,7 +57,7 @@ Kpl16sc elementAt(Count i, const Kpl16s* pRe, const Kpl16s* pIm) { return {loadO
 template <class... S>
 void scaledPhases(Count len, int scaleFactor, Kpl16s* pDst, const S*... pSrc) {
   const auto rounding = [=](auto f) {
-    map<1>([f](auto... z) { return narrow<Kpl16s>(roundToInt(onFloats(f, z...))); }, len, pDst, pSrc...);
+    mapSideBySide<2>([f](auto... z) { return narrow<Kpl16s>(roundToInt(onFloats(f, z...))); }, len, pDst, pSrc...);
   };
   if (scaleFactor > 2) return zeroElements(pDst, len);  // pi/8 < 1/2
   if (scaleFactor == 0) return rounding([](Floats re, Floats im) { return coarsePhase(re, im); });

@@ -18,8 +18,9 @@ using math::Floats;
 using math::Ints;
 using math::Words;
 
-struct Point {
-  Floats re, im;
+template <class Block>
+struct Points {
+  Block re, im;
 };
 
 /// x - n pi. The parts of pi are short, so that their products with a moderate n are exact.
@@ -36,7 +37,7 @@ Floats sine(Floats v) {
 }
 
 /// e^(ix). The caller's rounding mode must not sway n, so it is found from the truncated quotient and the rest.
-Point onUnitCircle(Floats x) {
+[[gnu::always_inline]] inline Points<Floats> onUnitCircle(Floats x) {
   const Floats quotient = abs(x * 0x1.45f306p-2f);
   const Ints whole = truncateToInt(quotient), sign = Ints(x) >> 31;
   const Ints rest = Ints(quotient - toFloat(whole));  // a pattern: one more lifts a tie above 1/2
@@ -50,18 +51,27 @@ Point onUnitCircle(Floats x) {
 /// From 2^25 on the reduction leaves the range of the polynomial. Such lanes go to the elementary functions.
 Ints hugeLanes(Floats x) { return math::magnitudeAbove(x, math::bits(0x1p25f) - 1); }
 
-[[gnu::noinline]] Point onUnitCircleWithHugeLanes(Floats x) {
+[[gnu::noinline]] Points<Floats> onUnitCircleWithHugeLanes(Floats x) {
   Kpl32f phases[4], sines[4], cosines[4];
   store(phases, x);
   j5_kplsSinCos_32f_A21(phases, sines, cosines, 4);
   const Ints huge = hugeLanes(x);
-  const Point others = onUnitCircle(bitClear(x, huge));
+  const Points<Floats> others = onUnitCircle(bitClear(x, huge));
   return {select(huge, load(cosines), others.re), select(huge, load(sines), others.im)};
 }
 
-Point cartesian(Floats magnitude, Floats phase) {
-  const Point unit = any(hugeLanes(phase)) ? onUnitCircleWithHugeLanes(phase) : onUnitCircle(phase);
-  return {magnitude * unit.re, magnitude * unit.im};
+/// Two vectors go side by side, as each is a long chain of operations.
+constexpr int kGroup = 8;
+
+[[gnu::always_inline]] inline Points<Pair<Floats>> cartesian(Pair<Floats> magnitude, Pair<Floats> phase) {
+  const auto with = [=](auto unitOf) {
+    const Points<Floats> low = unitOf(phase.low), high = unitOf(phase.high);
+    return Points<Pair<Floats>>{magnitude * Pair{low.re, high.re}, magnitude * Pair{low.im, high.im}};
+  };
+  if (any(hugeLanes(phase.low) | hugeLanes(phase.high))) [[unlikely]] {
+    return with(onUnitCircleWithHugeLanes);
+  }
+  return with([](Floats x) { return onUnitCircle(x); });
 }
 
 /// The caller gets its MXCSR back as it was, but for two flags that end up clear.
@@ -74,25 +84,25 @@ void hidingFlags(auto work) {
 void j5_Plr2Crt_32f_J5(const Kpl32f* pMagn, const Kpl32f* pPhase, Kpl32f* pDstRe, Kpl32f* pDstIm, Count len) {
   hidingFlags([=]() __attribute__((flatten)) {
     Count i = 0;
-    for (; i + 4 <= len; i += 4) {
-      const Point z = cartesian(load(pMagn + i), load(pPhase + i));
-      store(pDstRe + i, z.re);
-      store(pDstIm + i, z.im);
+    for (; i + kGroup <= len; i += kGroup) {
+      const auto z = cartesian(loadBlock<kGroup>(pMagn, i), loadBlock<kGroup>(pPhase, i));
+      storeBlock<kGroup>(pDstRe + i, z.re);
+      storeBlock<kGroup>(pDstIm + i, z.im);
     }
     if (const Count rest = len - i) {
-      const Point z = cartesian(loadPartial<4>(pMagn + i, rest), loadPartial<4>(pPhase + i, rest));
-      storePartial<4>(pDstRe + i, rest, z.re);
-      storePartial<4>(pDstIm + i, rest, z.im);
+      const auto z = cartesian(loadPartial<kGroup>(pMagn + i, rest), loadPartial<kGroup>(pPhase + i, rest));
+      storePartial<kGroup>(pDstRe + i, rest, z.re);
+      storePartial<kGroup>(pDstIm + i, rest, z.im);
     }
   });
 }
 
 void j5_Plr2Crt_32fc_J5(const Kpl32f* pMagn, const Kpl32f* pPhase, Kpl32fc* pDst, Count len) {
-  const auto interleaved = [](Floats magnitude, Floats phase) {
-    const Point z = cartesian(magnitude, phase);
-    return interleave(z.re, z.im);
+  const auto interleaved = [](Pair<Floats> magnitude, Pair<Floats> phase) {
+    const auto z = cartesian(magnitude, phase);
+    return each(interleave<Floats>, z.re, z.im);
   };
-  hidingFlags([=] { mapGroups<4>(interleaved, 0, len, pDst, pMagn, pPhase); });
+  hidingFlags([=] { mapGroups<kGroup>(interleaved, 0, len, pDst, pMagn, pPhase); });
 }
 
 }  // namespace

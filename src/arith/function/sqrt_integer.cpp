@@ -29,7 +29,7 @@ constexpr auto kByteRoots = [] {
 /// At a positive factor the root of a byte passes k + 1/2 at (2k + 1)^2 4^(factor - 1). That tie goes up if k is odd.
 template <int scaleFactor>
 void climbByteRoots(const Kpl8u* pSrc, Kpl8u* pDst, Count len) {
-  constexpr auto kSteps = [] {
+  static constexpr auto kSteps = [] {
     std::array<Step<Kpl8u>, (16 >> scaleFactor)> steps{};
     for (int k = 0; auto& step : steps) {
       step.edge = ((2 * k + 1) * (2 * k + 1) << (2 * scaleFactor - 2)) - k % 2;
@@ -37,7 +37,7 @@ void climbByteRoots(const Kpl8u* pSrc, Kpl8u* pDst, Count len) {
     }
     return steps;
   }();
-  map(climb<kSteps, Vec<Kpl8u>>, len, pDst, pSrc);
+  map([](Vec<Kpl8u> x) { return climb<kSteps>(x); }, len, pDst, pSrc);
 }
 
 void j5_ownkplsSqrt_8uPS(const Kpl8u* pSrc, Kpl8u* pDst, Count len, const Kpl8u* pTable) {
@@ -71,7 +71,7 @@ KplStatus scaledRoots(const S* pSrc, T* pDst, Count len, int scaleFactor) {
     map([](auto x) { return scaleTo<T>(Bound{}, radicands(x)); }, len, pDst, pSrc);
   } else {
     const RoundedRoot<T> root(scaleFactor);
-    map<1>([root](auto x) { return narrow<T>(each(root, radicands(x))); }, len, pDst, pSrc);
+    mapSideBySide<2>([root](auto x) { return narrow<T>(each(root, radicands(x))); }, len, pDst, pSrc);
   }
   return negative ? kplStatusSqrtNegArg : kplStatusOk;
 }

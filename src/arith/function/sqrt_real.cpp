@@ -20,7 +20,7 @@ struct FloatRoots {
   /// x times its estimate is +Inf or a NaN unless x is a positive normal number, and else too small to overflow a sum.
   static bool ordinary(Group x) {
     const Group rough = each([](Floats v) { return v * inverseRootEstimate(v); }, x);
-    return all(fold([](Floats a, Floats b) { return a + b; }, rough) < kInfinity<float>);
+    return all(fold(std::plus{}, rough) < kInfinity<float>);
   }
 
   static Group refined(Group x) {
@@ -34,7 +34,7 @@ struct DoubleRoots {
   using Group = Pair<Doubles>;
 
   static bool ordinary(Group x) {
-    const auto inRange = [](Doubles v) { return bitAnd(Ints(v > 0x1p-1022), v < kInfinity<double>); };
+    const auto inRange = [](Doubles v) { return maskOf(v > 0x1p-1022) & maskOf(v < kInfinity<double>); };
     return all(inRange(x.low) & inRange(x.high));
   }
 
@@ -55,7 +55,7 @@ template <class Roots, class T>
 bool squareRoots(const T* pSrc, T* pDst, Count len) {
   Vec<T> negative{};
   const auto exact = [&](Vec<T> x) {
-    negative = bitOr(negative, x < 0);
+    negative = bitOr(negative, maskOf(x < 0));
     return sqrt(x);
   };
   const auto group = [&](typename Roots::Group x) {

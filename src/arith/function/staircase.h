@@ -15,7 +15,7 @@ struct Step {
 
 /// The sum of the rises of those of the `steps`, an array, that x has climbed.
 template <auto steps, Vector V>
-V climb(V x) {
+[[gnu::always_inline]] inline V climb(V x) {
   V height{};
   unrolled<steps.size()>([&](auto k) {
     constexpr auto step = steps[k];

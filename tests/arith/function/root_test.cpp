@@ -1,5 +1,6 @@
 #include <kpl/arith/magnitude.h>
 #include <kpl/arith/root.h>
+#include <xmmintrin.h>
 
 #include "near.h"
 
@@ -142,6 +143,29 @@ TEST(Magnitude, SinglePrecisionRootsOfUnguardedSums) {
   for (int i = 5; i < 1000; i += 37) values[i] = {i % 2 ? 1e-20f : 2e19f, 0};
   sweepNear<Kpl32f>(
       kplsMagnitude_32fc, [=](Kpl32fc z) { return ofParts(z.re, z.im); }, {4e-7}, {}, values);
+}
+
+TEST(SinglePrecisionRoots, AreExactOrRefinedByTheirPlace) {
+  const auto refined = [](float x) {
+    const float r = _mm_rsqrt_ss(_mm_set_ss(x))[0], s = x * r;
+    return (s * r - 3) * (s * -0.5f);
+  };
+  float x = 1;
+  while (refined(x * x) == x) ++x;
+
+  // The destination has a head of three elements. The zero spoils the group of 16 or 8 that it lies in.
+  const auto placesOfExactRoots = [=](auto function, auto element) {
+    std::vector source(40, element);
+    source[20] = {};
+    const Guarded<Kpl32f> dst(40, 4);
+    function(source.data(), dst.data(), 40);
+    std::string places;
+    for (const float y : dst.values()) places += y == x ? 'x' : y == refined(x * x) ? '.' : '0';
+    return places;
+  };
+  EXPECT_EQ(placesOfExactRoots(kplsSqrt_32f, x * x), "xxx................x0xxxxxxxxxxxxxxxxxxx");
+  EXPECT_EQ(placesOfExactRoots(viaParts<Kpl32fc>(kplsMagnitude_32f), Kpl32fc{x, 0}), "xxx................x0xxxxxxxxxxxxxxxxxxx");
+  EXPECT_EQ(placesOfExactRoots(kplsMagnitude_32fc, Kpl32fc{x, 0}), "...................x0xxxxxx.............");
 }
 
 TEST(Magnitude, OfWordsAndOfComplexDoubles) {
