@@ -2,21 +2,16 @@
 #pragma once
 
 #include "arith/div/zero_divisors.h"
+#include "arith/groups.h"
 #include "core/simd/map.h"
 #include "math/lanes.h"
 
 namespace kpl::div {
 
+using arith::mapWholeGroups;
+
 template <class T>
 inline constexpr Vec<T> kNaNs = splat(std::numeric_limits<T>::quiet_NaN());
-
-/// `mapBlocks` with blocks of n elements, for operations that work on several vectors at once.
-template <int n>
-[[gnu::always_inline]] inline Count mapBlocksOf(auto&& op, Count from, Count to, auto* pDst, auto... sources) {
-  Count i = from;
-  for (; i + n <= to; i += n) storeBlock<n>(pDst + i, op(loadBlock<n>(sources, i)...));
-  return i;
-}
 
 /// The correctly rounded x / d, except that the sign of a zero divisor plays no part.
 template <Vector V>

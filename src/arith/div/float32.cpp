@@ -113,7 +113,7 @@ template <class Blocks, class Dividends>
     if (!isAligned(pDst, 8)) group(1);
     if (!isAligned(pDst + i)) group(2);
     const auto block = [&](auto d, auto x) { return divideBlock<Blocks>(d, x, zeros); };
-    i = mapBlocksOf<8>(block, i, len, pDst, pDivisors, dividends);
+    i = mapWholeGroups<8>(block, i, len, pDst, pDivisors, dividends);
   }
   while (len - i >= 4) group(4);
   group(2);
@@ -140,7 +140,7 @@ constexpr auto j5_ownkplsDivCRev_32f = divide<ConstantBlocks, Repeated<Kpl32f>>;
 [[gnu::flatten]] KplStatus j5_ownkplsDiv_32fc(const Kpl32fc* pSrc1, const Kpl32fc* pSrc2, Kpl32fc* pDst, Count len) {
   ZeroDivisors zeros;
   const auto group = [&](auto d, auto x) { return CINTZ4(d, x, zeros); };
-  for (Count i = mapBlocksOf<4>(group, 0, len, pDst, pSrc1, pSrc2); i < len; ++i) {
+  for (Count i = mapWholeGroups<4>(group, 0, len, pDst, pSrc1, pSrc2); i < len; ++i) {
     storeSingle(pDst + i, group(loadSingle<4>(pSrc1, i), loadSingle<4>(pSrc2, i)));
   }
   return zeros.status();

@@ -76,7 +76,7 @@ Doubles snappedQuotient(Doubles reciprocal, Doubles x) {
 
   const Count head = elementsToBoundary(pDst);
   mapSingly(truly, 0, head, pDst, pSrc1, pSrc2);
-  const Count done = mapBlocksOf<8>(block, head, len, pDst, pSrc1, pSrc2);
+  const Count done = mapWholeGroups<8>(block, head, len, pDst, pSrc1, pSrc2);
   mapSingly(truly, done, len, pDst, pSrc1, pSrc2);
   return zeros.status();
 }
@@ -93,7 +93,7 @@ Doubles snappedQuotient(Doubles reciprocal, Doubles x) {
     return fractions.times(otherNorm * invert(product));
   };
 
-  if (const Count i = mapBlocksOf<2>(pair, 0, len, pDst, pSrc1, pSrc2); i < len) {
+  if (const Count i = mapWholeGroups<2>(pair, 0, len, pDst, pSrc1, pSrc2); i < len) {
     const ComplexFractions last(loadSingle<2>(pSrc1, i), loadSingle<2>(pSrc2, i));
     storeSingle(pDst + i, last.except(zeros.among(last.norm) | (last.norm != last.norm), invert));
   }

@@ -3,11 +3,14 @@
 
 #include <functional>
 
+#include "arith/groups.h"
 #include "core/simd/map.h"
 #include "core/simd/transpose.h"
 #include "math/lanes.h"
 
 namespace kpl::function {
+
+using arith::mapWholeGroups;
 
 /// The result of a comparison, hidden from g++, which would combine those of doubles lane by lane in integer registers.
 Vec<Kpl32s> maskOf(Vector auto comparison) { return math::opaque(as<Kpl32s>(comparison)); }
@@ -23,15 +26,6 @@ auto fold(auto op, auto block) {
 
 /// Whether `test` marks a lane of the block.
 bool anyLane(auto test, auto block) { return any(fold(std::bit_or{}, each(test, block))); }
-
-/// The whole groups of n elements between `from` and `to`. Returns the index after the last. This is the loop for
-/// operations in which the elements of a group share a path or a division, so that the grouping decides the result.
-template <int n>
-[[gnu::always_inline, gnu::flatten]] inline Count mapWholeGroups(auto&& op, Count from, Count to, auto* pDst,
-                                                                 const auto*... pSources) {
-  for (; from + n <= to; from += n) storeBlock<n>(pDst + from, op(loadBlock<n>(pSources, from)...));
-  return from;
-}
 
 /// A block of the `count` < n elements at p. The idle lanes repeat the last one, so they sway no choice of path.
 template <int n, class T>

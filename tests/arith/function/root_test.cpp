@@ -164,7 +164,8 @@ TEST(SinglePrecisionRoots, AreExactOrRefinedByTheirPlace) {
     return places;
   };
   EXPECT_EQ(placesOfExactRoots(kplsSqrt_32f, x * x), "xxx................x0xxxxxxxxxxxxxxxxxxx");
-  EXPECT_EQ(placesOfExactRoots(viaParts<Kpl32fc>(kplsMagnitude_32f), Kpl32fc{x, 0}), "xxx................x0xxxxxxxxxxxxxxxxxxx");
+  EXPECT_EQ(placesOfExactRoots(viaParts<Kpl32fc>(kplsMagnitude_32f), Kpl32fc{x, 0}),
+            "xxx................x0xxxxxxxxxxxxxxxxxxx");
   EXPECT_EQ(placesOfExactRoots(kplsMagnitude_32fc, Kpl32fc{x, 0}), "...................x0xxxxxx.............");
 }
 
