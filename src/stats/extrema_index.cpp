@@ -55,7 +55,8 @@ constexpr auto j5_ownqn_MaxIndx_32s = firstExtreme<Largest, Value, Kpl32s>;
 constexpr auto j5_ownqn_MinIndx_32s = firstExtreme<Smallest, Value, Kpl32s>;
 
 // ---- When the extreme is zero, its sign, and in a long vector its position, depend on the lanes that the zeros fall
-// into. The following functions deal the elements once more to decide that.
+// into. The following functions deal the elements once more to decide that. If subnormals count as zero, the lanes may
+// yield a zero whose bits no element has; the first extreme element then stands.
 
 template <class T>
 bool holdsNaN(const T* pSrc, Count len) {
@@ -110,7 +111,8 @@ Found<Kpl32f> singleIndex(const Kpl32f* pSrc, Count len) {
   if (first.index >= bodyEnd || holdsNaN(pSrc, len)) return first;
   const Count start = first.index - (first.index - head) % kBlock, count = std::min(kBlock, bodyEnd - start);
   const Kpl32f zero = blockExtreme(loadOne(pSrc), pSrc + start, count);
-  return {zero, start + j5_ownsIndx_32f_J5(zero, pSrc + start, count)};
+  const Count position = j5_ownsIndx_32f_J5(zero, pSrc + start, count);
+  return position < count ? Found<Kpl32f>{zero, start + position} : first;
 }
 
 /// All of a long, aligned vector decides.
@@ -123,7 +125,8 @@ Found<Kpl64f> doubleIndex(const Kpl64f* pSrc, Count len) {
 
   const Count head = elementsToBoundary(pSrc);
   const Kpl64f zero = lastExtreme<Order>(loadOne(pSrc), pSrc + head, len - head);
-  return {zero, positionOfBits(zero, pSrc, len)};
+  const Count position = positionOfBits(zero, pSrc, len);
+  return position < len ? Found<Kpl64f>{zero, position} : first;
 }
 
 constexpr auto j5_ownsMaxIndx_64f_J5 = doubleIndex<Largest>;

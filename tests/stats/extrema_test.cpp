@@ -1,3 +1,5 @@
+#include <pmmintrin.h>
+
 #include "stats/signals.h"
 
 namespace kpl::test {
@@ -131,6 +133,24 @@ void checkZeroChoice(IndexForm<T> maxIndx) {
 TEST(Extrema, IndexFormsChooseBetweenZerosByLane) {
   checkZeroChoice(kplsMaxIndx_32f);
   checkZeroChoice(kplsMaxIndx_64f);
+}
+
+template <class T>
+int indexOfFlushedMaximum(IndexForm<T> maxIndx) {
+  std::vector<T> values(64, -1);
+  values[5] = std::numeric_limits<T>::denorm_min();
+  const Signal x(values);
+  T value{};
+  int index = -1;
+  _MM_SET_DENORMALS_ZERO_MODE(_MM_DENORMALS_ZERO_ON);
+  maxIndx(x.data(), x.len(), &value, &index);
+  _MM_SET_DENORMALS_ZERO_MODE(_MM_DENORMALS_ZERO_OFF);
+  return index;
+}
+
+TEST(Extrema, IndexFormsFindASubnormalThatCountsAsZero) {
+  EXPECT_EQ(indexOfFlushedMaximum(kplsMaxIndx_32f), 5);
+  EXPECT_EQ(indexOfFlushedMaximum(kplsMaxIndx_64f), 5);
 }
 
 }  // namespace

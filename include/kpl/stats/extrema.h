@@ -41,7 +41,8 @@ KPL_API KplStatus kplsMinMax_32f(const Kpl32f* pSrc, int len, Kpl32f* pMin, Kpl3
 KPL_API KplStatus kplsMinMax_64f(const Kpl64f* pSrc, int len, Kpl64f* pMin, Kpl64f* pMax);
 
 /// The extreme element or magnitude and its first position. A NaN in pSrc[0] is returned with index 0; any other NaN is
-/// passed over. pIndx may be null, which makes the call that of the value form.
+/// passed over. If the extreme is zero and both zeros occur, the sign and the position may be those of a later one.
+/// pIndx may be null, which makes the call that of the value form.
 KPL_API KplStatus kplsMaxIndx_16s(const Kpl16s* pSrc, int len, Kpl16s* pMax, int* pIndx);
 KPL_API KplStatus kplsMaxIndx_32s(const Kpl32s* pSrc, int len, Kpl32s* pMax, int* pIndx);
 KPL_API KplStatus kplsMaxIndx_32f(const Kpl32f* pSrc, int len, Kpl32f* pMax, int* pIndx);
