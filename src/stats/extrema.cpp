@@ -67,6 +67,26 @@ T magnitudeExtreme(const T* pSrc, Count len) {
   return extreme;
 }
 
+/// The order matters only if there is a NaN, so the lanes try first.
+template <class Order>
+Kpl64f doubleMagnitudeExtreme(const Kpl64f* pSrc, Count len) {
+  struct Lanes {
+    Vec<Kpl64f> extreme, unordered;
+  };
+  const auto step = [](Lanes& lanes, Pair<Vec<Kpl64f>> x) {
+    lanes.extreme = Order::keep(lanes.extreme, Order::keep(abs(x.low), abs(x.high)));
+    lanes.unordered = bitOr(lanes.unordered, _mm_cmpunord_pd(x.low, x.high));
+  };
+  auto dealer = dealerOf<4>(step, len, pSrc);
+  Lanes a{abs(splat(loadOne(pSrc))), {}}, b = a;
+  dealer.rounds(a, b);
+  if (any(bitOr(a.unordered, b.unordered))) return magnitudeExtreme<Order>(pSrc, len);
+
+  Kpl64f extreme = extremeLane<Order>(Order::keep(a.extreme, b.extreme));
+  dealerOf<1>(KeepExtreme<Order, Magnitude>{}, dealer.left(), pSrc + len - dealer.left()).scalars(extreme);
+  return extreme;
+}
+
 Kpl16s j5_ownqn_MaxAbs_16s(const Kpl16s* pSrc, Count len) { return saturate<Kpl16s>(largestMagnitude(pSrc, len)); }
 
 constexpr auto j5_ownqn_MinAbs_16s = integerExtreme<Smallest, Magnitude, Kpl16s>;
@@ -125,7 +145,7 @@ KplStatus j5_kplsMaxAbs_32f(const Kpl32f* pSrc, int len, Kpl32f* pMaxAbs) {
   return reduceInto(pMaxAbs, magnitudeExtreme<Largest, Kpl32f>, pSrc, Length{len});
 }
 KplStatus j5_kplsMaxAbs_64f(const Kpl64f* pSrc, int len, Kpl64f* pMaxAbs) {
-  return reduceInto(pMaxAbs, magnitudeExtreme<Largest, Kpl64f>, pSrc, Length{len});
+  return reduceInto(pMaxAbs, doubleMagnitudeExtreme<Largest>, pSrc, Length{len});
 }
 
 KplStatus j5_kplsMinAbs_16s(const Kpl16s* pSrc, int len, Kpl16s* pMinAbs) {
@@ -138,7 +158,7 @@ KplStatus j5_kplsMinAbs_32f(const Kpl32f* pSrc, int len, Kpl32f* pMinAbs) {
   return reduceInto(pMinAbs, magnitudeExtreme<Smallest, Kpl32f>, pSrc, Length{len});
 }
 KplStatus j5_kplsMinAbs_64f(const Kpl64f* pSrc, int len, Kpl64f* pMinAbs) {
-  return reduceInto(pMinAbs, magnitudeExtreme<Smallest, Kpl64f>, pSrc, Length{len});
+  return reduceInto(pMinAbs, doubleMagnitudeExtreme<Smallest>, pSrc, Length{len});
 }
 
 KplStatus j5_kplsMinMax_8u(const Kpl8u* pSrc, int len, Kpl8u* pMin, Kpl8u* pMax) {

@@ -105,7 +105,13 @@ Range<T> rangeOf(const T* pSrc, Count len) {
   };
   auto dealer = dealerOf<kLanes<T>>(widenRange, len, pSrc);
   Range<Vec<T>> lanes{splat(loadOne(pSrc)), splat(loadOne(pSrc))};
-  dealer.rounds(lanes, lanes);
+  if constexpr (std::integral<T>) {  // their order is free, so a second set of lanes can run beside the first
+    auto others = lanes;
+    dealer.rounds(lanes, others);
+    lanes = {Smallest::keep(lanes.smallest, others.smallest), Largest::keep(lanes.largest, others.largest)};
+  } else {
+    dealer.rounds(lanes, lanes);
+  }
   Range<T> first{lanes.smallest[0], lanes.largest[0]};
   dealer.scalars(first);
   lanes.smallest[0] = first.smallest;

@@ -74,6 +74,7 @@ TEST(Extrema, NaNsAndZerosSurviveByPosition) {
   EXPECT_EQ(resultOf(kplsMax_64f, {1, kNaN}), 1);
   EXPECT_TRUE(std::isnan(resultOf(kplsMax_64f, {kNaN, 1})));
   EXPECT_EQ(resultOf(kplsMaxAbs_64f, {5, kNaN, 1}), 1);
+  EXPECT_EQ(resultOf(kplsMaxAbs_64f, {9, 9, 9, 9, kNaN, -2, 1, 1, 1}), 2);
   EXPECT_TRUE(std::isnan(resultOf(kplsMaxAbs_64f, {5, 1, kNaN})));
   EXPECT_FALSE(std::signbit(resultOf(kplsMax_32f, {-0.f, 0.f})));
   EXPECT_TRUE(std::signbit(resultOf(kplsMax_32f, {0.f, -0.f})));
