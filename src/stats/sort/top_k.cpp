@@ -32,7 +32,7 @@ T largest(const SampleBlock<T>& block, auto qualifies) {
       unrolled<kScanVectors>([&](int v) {
         const Vec<T> x = load(block.samples.at(i) + v * kLanes<T>);
         if constexpr (std::floating_point<T>) {
-          bests[v] = max(bitOr(x, ~qualifies(x)), bests[v]);  // all ones is a NaN
+          bests[v] = max(select(qualifies(x), x, splat(kBottom<T>)), bests[v]);
         } else {
           bests[v] = select(qualifies(x) & (x > bests[v]), x, bests[v]);
         }
@@ -78,8 +78,10 @@ void selectDirectly(const SampleBlock<T> block, TopKList<T> list, Kpl8u* pBuffer
   merger.finish();
 }
 
-constexpr auto j5_ownsTopK_direct_32s = selectDirectly<Kpl32s>;
-constexpr auto j5_ownsTopK_direct_32f = selectDirectly<Kpl32f>;
+constexpr auto j5_ownsTopK_direct_stride_32s = selectDirectly<Kpl32s>;
+constexpr auto j5_ownsTopK_direct_stride_32f = selectDirectly<Kpl32f>;
+constexpr auto j5_ownsTopK_direct_32s = j5_ownsTopK_direct_stride_32s;
+constexpr auto j5_ownsTopK_direct_32f = j5_ownsTopK_direct_stride_32f;
 
 // ---- The radix method.
 

@@ -1,5 +1,7 @@
 #include <kpl/stats/top_k.h>
 
+#include <cfenv>
+
 #include "sort_data.h"
 
 namespace kpl::test {
@@ -69,6 +71,13 @@ TEST(TopK, TheMethodsDifferOnZerosAndNans) {
   EXPECT_TRUE(identical(direct.indices, {0, 2, 3, -1, -1}));
   EXPECT_TRUE(identical(radix.values, {NAN, INFINITY, 0.0f, -0.0f, kMin<float>}));
   EXPECT_TRUE(identical(radix.indices, {1, 0, 3, 2, -1}));
+}
+
+TEST(TopK, OrdinarySamplesRaiseNoInvalidOperation) {
+  const std::vector<float> block = uniformValues<float>(64, -1, 1, 1);
+  std::feclearexcept(FE_INVALID);
+  topOf(block, {64}, 3, kplHintFast);
+  EXPECT_FALSE(std::fetestexcept(FE_INVALID));
 }
 
 TEST(TopK, BufferSizes) {
