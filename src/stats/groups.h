@@ -2,8 +2,6 @@
 // complex norms and thresholds share.
 #pragma once
 
-#include <array>
-
 #include "core/simd/block.h"
 #include "math/lanes.h"
 

@@ -1,7 +1,6 @@
 // Norms of floating-point data. The dealing fixes the rounding of a sum and the fate of a NaN in a maximum.
 #include "j5/stats/norm.h"
 
-#include "math/scalar.h"
 #include "stats/groups.h"
 #include "stats/order.h"
 
@@ -39,7 +38,7 @@ T realNorm(Count len, const T* pSrc, const Other*... pOther) {
 }
 
 struct Root {
-  auto operator()(auto m) const { return sqrt(splat(m))[0]; }
+  auto operator()(std::floating_point auto m) const { return sqrt(splat(m))[0]; }
   auto operator()(Vector auto m) const { return sqrt(m); }
 };
 
@@ -138,10 +137,6 @@ constexpr auto j5_NormDiff_32fc_L1 = complexL1<EstimatedRoot, Kpl32fc, Kpl32fc>;
 constexpr auto j5_NormDiff_32fc_L2 = singleComplexL2<Kpl32fc, Kpl32fc>;
 constexpr auto j5_NormDiff_64fc_L1 = complexL1<Root, Kpl64fc, Kpl64fc>;
 constexpr auto j5_NormDiff_64fc_L2 = doubleComplexL2<Kpl64fc, Kpl64fc>;
-
-/// The root of what a kernel returns.
-template <auto kernel, auto root = j5_kplsSqrtOne>
-constexpr auto rootOf = [](auto... args) { return root(kernel(args...)); };
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 // Norms of 16-bit data. They are exact until the result is converted or scaled.
 #include "j5/stats/norm.h"
-#include "math/scalar.h"
 #include "stats/exact_sum.h"
 #include "stats/order.h"
 
@@ -50,9 +49,6 @@ Kpl64s j5_ownqn_NormDiff_L2_16s64s(Count len, const Kpl16s* pSrc1, const Kpl16s*
   };
   return exactSum<WideSum>(step, len, pSrc1, pSrc2);
 }
-
-template <auto kernel>
-constexpr auto rootOf = [](auto... args) { return j5_kplsSqrtOne(kernel(args...)); };
 
 /// min(floor(x 2^-scaleFactor), the largest T) for x >= 0.
 template <class T>

@@ -97,7 +97,7 @@ struct Range {
   X smallest, largest;
 };
 
-/// Both extremes in one pass: two vectors a turn into one set of lanes, and the other elements into its first lane.
+/// Both extremes in one pass: two vectors a turn into the lanes, and the other elements into the first lane.
 template <class T>
 Range<T> rangeOf(const T* pSrc, Count len) {
   const auto widenRange = [](auto& range, auto x) {

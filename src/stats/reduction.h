@@ -4,6 +4,7 @@
 #include "core/check.h"
 #include "core/scale.h"
 #include "core/simd/reduce.h"
+#include "math/scalar.h"
 
 namespace kpl::stats {
 
@@ -16,6 +17,10 @@ template <class Result>
   storeOne(pResult, kernel(args...));
   return kplStatusOk;
 }
+
+/// The root of what a kernel returns.
+template <auto kernel, auto root = j5_kplsSqrtOne>
+inline constexpr auto rootOf = [](auto... args) { return root(kernel(args...)); };
 
 /// How many bytes p lies past a multiple of `boundary`.
 inline Count misalignment(const void* p, Count boundary = 16) { return -bytesToBoundary(p, boundary) & (boundary - 1); }

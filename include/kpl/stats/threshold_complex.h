@@ -11,8 +11,8 @@
 /// phase; zero moves to (level, 0). Any other relOp gives kplStatusBadArgument, which is tested before the level.
 /// kplCmpLess turns an element with a NaN part into (NaN, NaN).
 ///
-/// 16sc rounds each part away from the side it came from. 32fc is accurate to a few parts in 10^7, and may change the
-/// neighbours of a selected element by as much.
+/// 16sc rounds the magnitude of each part up for kplCmpLess and down for kplCmpGreater. 32fc is accurate to a few parts
+/// in 10^7, and may change the neighbours of a selected element by as much.
 KPL_API KplStatus kplsThreshold_16sc(const Kpl16sc* pSrc, Kpl16sc* pDst, int len, Kpl16s level, KplCmpOp relOp);
 KPL_API KplStatus kplsThreshold_16sc_I(Kpl16sc* pSrcDst, int len, Kpl16s level, KplCmpOp relOp);
 KPL_API KplStatus kplsThreshold_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int len, Kpl32f level, KplCmpOp relOp);
