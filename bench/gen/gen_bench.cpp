@@ -10,6 +10,8 @@ namespace {
 constexpr int kLen = 4096;
 constexpr float kTwoPi = 2 * M_PI;
 
+// The tone and the window wait for their recurrence, whose order of operations fixes the result: one multiplication and
+// then one subtraction for every two cosines. Their ratios therefore follow the latency of these two instructions.
 const Row tone("kplsTone_32f, accurate, 4096", 5, [](Meter& meter) {
   Array<Kpl32f> dst(kLen);
   float phase = 0;

@@ -1,6 +1,7 @@
 #include <kpl/gen/window.h>
 
 #include "gen/signal.h"
+#include "math/elementary.h"
 #include "math/scalar.h"
 
 namespace kpl::test {
@@ -160,6 +161,24 @@ TEST(Window, OnlySomeFormsOfLengthThreeIgnoreTheirEnds) {
   EXPECT_TRUE(identical(windowed(kplsWinBartlett_64f_I, std::vector<double>{NAN, 2, -1}), {0, 2, 0}));
   EXPECT_TRUE(identical(windowed(kplsWinBlackmanStd_64f_I, std::vector<double>{NAN, 2, -1}), {0, 2, 0}));
   EXPECT_TRUE(std::isnan(windowed(kplsWinHann_64f_I, std::vector<double>{NAN, 2, -1})[0]));
+}
+
+TEST(Window, SingleBlackmanBetweenDistinctArraysKeepsTheLaterWeight) {
+  constexpr int len = 4002;
+  double c = 2 * M_PI / (len - 1);
+  j5_kplsCos_64f_A50(&c, &c, 1);
+  std::vector halfCosines = {0.5, c / 2};
+  while (halfCosines.size() < len) halfCosines.push_back(halfCosines.end()[-1] * (c + c) - halfCosines.end()[-2]);
+
+  const Guarded<Kpl32f> dst(len);
+  kplsWinBlackman_32f(std::vector(len, 1.0f).data(), dst, len, -0.16f);
+  const auto formula = [&](int n) {
+    // In the middle step of four, the pass from the back comes last.
+    const int later = n / 4 > (len - 1 - n) / 4 ? n : len - 1 - n;
+    const float x = halfCosines[later], p = 0.5f - 0.16f, q = 4 * 0.16f;
+    return (p - x) + (later < len / 4 * 4 ? x * x * q : q * x * x);
+  };
+  EXPECT_TRUE(follows(dst.values(), formula, 0));
 }
 
 // The taps of designed filters depend on these bits.

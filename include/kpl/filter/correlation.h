@@ -12,7 +12,7 @@
 
 #include <kpl/core/types.h>
 
-/// These are no enumerators, because C++ frowns on combining those of two enumerations.
+// Constants, not enumerators: C++20 deprecates combining those of two enumerations.
 typedef Kpl32s KplCorrNormCode;
 static const KplCorrNormCode kplCorrNormNone = 0;
 /// Every sum is divided by the length of the (shorter) source.

@@ -1,5 +1,5 @@
-// Windows: pDst[n] = pSrc[n] w(n), with real weights that are symmetric about the middle. Below, x = 2 pi n / (len -
-// 1).
+// Windows: pDst[n] = pSrc[n] w(n), with real weights that are symmetric about the middle.
+// In the formulas below, x = 2 pi n / (len - 1).
 //
 // pDst may be pSrc, which gives the result of the in-place form. The weights are of double precision for 64f and 64fc
 // data and of single precision otherwise. Except for Kaiser's they follow from recurrences, whose error grows with len.

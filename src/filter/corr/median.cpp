@@ -2,7 +2,6 @@
 #include "j5/filter/median.h"
 
 #include "core/check.h"
-#include "core/simd/reduce.h"
 #include "core/simd/transpose.h"
 #include "filter/history.h"
 
@@ -25,8 +24,7 @@ struct Block {
   Value<T> history(Count k) const { return loadOne(pDlySrc ? pDlySrc + k : pSrc); }
 };
 
-// ---- Networks. Their exact comparisons decide what a NaN does. They work in vector lanes, which select without
-// branches.
+// ---- Networks. Their exact comparisons decide what a NaN does. Vector lanes let them select without branches.
 
 template <Vector V>
 V network(const std::array<V, 3>& s) {
