@@ -148,4 +148,14 @@ template <class T, int p, fft::Direction dir, HeadOrder order>
   return y;
 }
 
+/// The same for interleaved values, with the head last. The differences are turned before they are summed, which costs
+/// no change of sign: (Im D, Re D) times (s, -s) is -i s D.
+template <int p, fft::Direction dir, class T>
+[[gnu::always_inline]] inline std::array<fft::Packed<T>, p> turningButterfly(auto x) {
+  auto terms = foldPairs<p>([&](int j) { return x(j).parts; });
+  unrolled<p / 2>([&](int k) { terms.odd[k] = swapPairs(terms.odd[k]); });
+  const auto y = unfoldPairs(weighPairs<T, HeadOrder::kLast>(terms, splat(ComplexOf<T>{1, -1})));
+  return tabulate<p>([&](int m) { return fft::Packed<T>{y[dir == fft::kForward ? m : (p - m) % p]}; });
+}
+
 }  // namespace kpl::dft

@@ -10,25 +10,28 @@ namespace kpl::dft {
 /// As 2 and 3 are coprime, two transforms of 3 points and three of 2 points need no twiddles between them.
 template <class T, Direction dir>
 auto dft6(auto x) {
-  const auto a = oddButterfly<T, 3, dir, HeadOrder::kLast>([&](int n) { return x(2 * n); });
-  const auto b = oddButterfly<T, 3, dir, HeadOrder::kLast>([&](int n) { return x((2 * n + 3) % 6); });
+  const auto a = turningButterfly<3, dir, T>([&](int n) { return x(2 * n); });
+  const auto b = turningButterfly<3, dir, T>([&](int n) { return x((2 * n + 3) % 6); });
   return std::array{a[0] + b[0], a[1] - b[1], a[2] + b[2], a[0] - b[0], a[1] + b[1], a[2] - b[2]};
 }
 
 // The next two keep each twiddled value as u + i v, where u and v are complex themselves and come from products with
 // real constants alone. Outputs k and p - k then share u and v, and the quarter turn waits for the last step.
 
+/// Single precision forms -v, which shows in the signs of zeros only.
 template <class T, Direction dir>
 auto dft8(auto x) {
+  constexpr Direction turn = kSingle<T> == (dir == kForward) ? kInverse : kForward;
+  const auto imaginary = [](auto a, auto b) { return kSingle<T> ? fft::dft2(b, a) : fft::dft2(a, b); };
   const auto [sum0, difference0] = fft::dft2(x(0), x(4));
-  const auto [sum2, difference2] = fft::dft2(x(6), x(2));
+  const auto [sum2, difference2] = imaginary(x(6), x(2));
   const auto [sum1, difference1] = fft::dft2(x(1), x(5));
   const auto [sum3, difference3] = fft::dft2(x(7), x(3));
-  const auto [u, v] = fft::dft2(difference3 * fft::CC_1_8<T>, difference1 * fft::CC_1_8<T>);
+  const auto [u, v] = imaginary(difference3 * fft::CC_1_8<T>, difference1 * fft::CC_1_8<T>);
   const auto [y0, y4] = fft::dft2(sum0 + sum2, sum1 + sum3);
-  const auto [y6, y2] = turnAndCombine<dir>(sum0 - sum2, sum3 - sum1);
-  const auto [y7, y1] = turnAndCombine<dir>(difference0 + u, difference2 + v);
-  const auto [y5, y3] = turnAndCombine<dir>(difference0 - u, v - difference2);
+  const auto [y6, y2] = turnAndCombine<turn>(sum0 - sum2, imaginary(sum3, sum1)[1]);
+  const auto [y7, y1] = turnAndCombine<turn>(difference0 + u, difference2 + v);
+  const auto [y5, y3] = turnAndCombine<dir>(difference0 - u, imaginary(v, difference2)[1]);
   return std::array{y0, y1, y2, y3, y4, y5, y6, y7};
 }
 
@@ -84,7 +87,9 @@ auto dftAcrossLanes(auto x) {
   });
   unrolled<classes - 1>([&](auto i) {
     constexpr int j = decltype(i)::value + 1;
-    z[j] = twiddle<dir>(z[j], fft::kRoots<Kpl32f, radix, j, 0>);
+    constexpr Block<Kpl32f> w = fft::kRoots<Kpl32f, radix, j, 0>;
+    constexpr Vec<Kpl32f> sines = w.im + 0;  // root 0 is (1, +0) here, not (1, -0)
+    z[j] = twiddle<dir>(z[j], Block<Kpl32f>{w.re, sines});
   });
   return fft::dft<classes, dir>([&](int j) { return z[j]; });
 }

@@ -22,7 +22,7 @@ struct FixedRadix {
   static constexpr bool kGeneric = false;
 
   template <class V>
-  void weigh(V head, auto pairAt, auto putHead, auto putPair) const {
+  void weigh(V head, auto pairAt, auto putHead, auto putPair, auto... sign) const {
     constexpr HeadOrder order = p == 5 && kIsPacked<V> ? HeadOrder::kFirst : HeadOrder::kLast;
     Folded<p, V> terms;
     terms.head = head;
@@ -30,7 +30,7 @@ struct FixedRadix {
     putHead(cosineSum<T, order, 0>(terms));
     unrolled<p / 2>([&](auto i) {
       constexpr int m = decltype(i)::value + 1;
-      putPair(m, cosineSum<T, order, m>(terms), sineSum<T, m>(terms));
+      putPair(m, cosineSum<T, order, m>(terms), sineSum<T, m>(terms, sign...));
     });
   }
 };
@@ -148,6 +148,21 @@ void complexButterfly(auto radix, auto x, auto put) {
     put(m, direct);
     put(radix.size - m, mirrored);
   });
+}
+
+/// From radix 7 on, interleaved values have their differences turned, as in `turningButterfly`.
+template <Direction dir, class T, int p>
+void complexButterfly(FixedRadix<T, p> radix, auto x, auto put) requires(p >= 7 && kIsPacked<decltype(x(0))>) {
+  const auto turnedPair = [&](int k) {
+    const auto [sum, difference] = pairsOf(x, p)(k);
+    return std::pair{sum.parts, swapPairs(difference.parts)};
+  };
+  const auto putHead = [&](Vec<T> y) { put(0, Packed<T>{y}); };
+  const auto putPair = [&](int m, Vec<T> cosines, Vec<T> sines) {
+    put(dir == kForward ? m : p - m, Packed<T>{cosines + sines});
+    put(dir == kForward ? p - m : m, Packed<T>{cosines - sines});
+  };
+  radix.weigh(x(0).parts, turnedPair, putHead, putPair, splat(ComplexOf<T>{1, -1}));
 }
 
 /// Calls putHead(X_0) and putBin(m, Re X_m, Im X_m) with the spectrum of the real values x(0) ... x(p - 1).

@@ -18,16 +18,6 @@ struct Batches {
   static constexpr int holding(int item) { return (item + items % width) / width; }
 };
 
-/// The odd butterfly with the head last. The differences are turned before they are summed, which costs no change of
-/// sign: (Im D, Re D) times (s, -s) is -i s D.
-template <int p, fft::Direction dir, class T>
-[[gnu::always_inline]] inline std::array<fft::Packed<T>, p> turningButterfly(auto x) {
-  auto terms = foldPairs<p>([&](int j) { return x(j).parts; });
-  unrolled<p / 2>([&](int k) { terms.odd[k] = swapPairs(terms.odd[k]); });
-  const auto y = unfoldPairs(weighPairs<T, HeadOrder::kLast>(terms, splat(ComplexOf<T>{1, -1})));
-  return tabulate<p>([&](int m) { return fft::Packed<T>{y[dir == fft::kForward ? m : (p - m) % p]}; });
-}
-
 /// Multiplies the values in the low and the high half by the ninth roots of unity with the given exponents.
 template <fft::Direction dir, class T>
 fft::Packed<T> twiddleNinths(fft::Packed<T> z, int low, int high) {
