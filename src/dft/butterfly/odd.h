@@ -102,31 +102,30 @@ struct GenericRadix {
     }
     putHead(total);
 
-    // Each root waits for the load of its index, so two outputs are summed side by side.
-    for (int m = 1; m <= half; m += 2) {
-      const int partner = std::min(m + 1, half);
-      RootWalk<T> roots(pDir, size, m), partnerRoots(pDir, size, partner);
-      const auto products = [&](int k) {
-        return Pair{pTerms[k].times(roots.next()), pTerms[k].times(partnerRoots.next())};
+    // Each root waits for the load of its index, so as many outputs are summed side by side as the registers allow.
+    constexpr int width = sizeof(Term<V>) * (summation == Summation::kAlternating ? 2 : 1) <= 32 ? 4 : 2;
+    const Term<V> start = Term<V>::of(summation == Summation::kHeadLast ? V{} : head, V{});
+    for (int m = 1; m <= half; m += width) {
+      auto roots = tabulate<width>([&](int i) { return RootWalk<T>(pDir, size, std::min(m + i, half)); });
+      const auto addTerm = [&](auto& to, int k) {
+        unrolled<width>([&](int i) { to[i] = to[i] + pTerms[k].times(roots[i].next()); });
       };
-      const Term<V> start = Term<V>::of(summation == Summation::kHeadLast ? V{} : head, V{});
-      Pair sums{start, start};
+      auto sums = tabulate<width>([&](int) { return start; });
       int k = 0;
       if constexpr (summation == Summation::kAlternating) {
-        Pair<Term<V>> others{};
+        std::array<Term<V>, width> others{};
         for (; k + 1 < half; k += 2) {
-          sums = sums + products(k);
-          others = others + products(k + 1);
+          addTerm(sums, k);
+          addTerm(others, k + 1);
         }
-        sums = sums + others;
+        unrolled<width>([&](int i) { sums[i] = sums[i] + others[i]; });
       }
-      for (; k < half; ++k) sums = sums + products(k);
+      for (; k < half; ++k) addTerm(sums, k);
 
-      const auto put = [&](int i, Term<V> sum) {
-        putPair(i, summation == Summation::kHeadLast ? sum.even() + head : sum.even(), sum.odd());
-      };
-      put(m, sums.low);
-      if (partner > m) put(partner, sums.high);
+      unrolled<width>([&](int i) {
+        if (m + i > half) return;
+        putPair(m + i, summation == Summation::kHeadLast ? sums[i].even() + head : sums[i].even(), sums[i].odd());
+      });
     }
   }
 };
