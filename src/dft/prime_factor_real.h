@@ -73,13 +73,13 @@ struct RealStages {
 template <Direction dir, class T>
 void realPrimeFactor(const DFTSpec<T>& spec, const T* pSrc, T* pDst, Kpl8u* pWork) {
   T* const pArea = reinterpret_cast<T*>(pWork);
-  void* const pScratch = alignUp(pArea + 2 * Count{spec.len});
+  const RealKernels<T>* const pKernels =
+      kernelFor<T, dir>(&kRealForward32f, &kRealInverse32f, &kRealForward64f, &kRealInverse64f);
+  const RealStages<dir, T> stages{spec, *pKernels, alignUp(pArea + 2 * Count{spec.len})};
   if constexpr (dir == kForward) {
-    RealStages<dir, T>{spec, *byPrecision<T>(&kRealForward32f, &kRealForward64f), pScratch}.analyse(0, pSrc, pDst,
-                                                                                                    pArea);
+    stages.analyse(0, pSrc, pDst, pArea);
   } else {
-    RealStages<dir, T>{spec, *byPrecision<T>(&kRealInverse32f, &kRealInverse64f), pScratch}.synthesise(0, pSrc, pDst,
-                                                                                                       pArea);
+    stages.synthesise(0, pSrc, pDst, pArea);
   }
 }
 

@@ -15,7 +15,9 @@ namespace kpl::dft {
 template <class T>
 struct DFTRecTable {
   static constexpr Count entries(Count len) { return (len + 3) / 4; }
-  static constexpr Count bytes(Count len) { return roundUp((entries(len) + !kSingle<T>)*kSizeOf<ComplexOf<T>>, 64); }
+  static constexpr Count bytes(Count len) {
+    return roundUp(kSizeOf<ComplexOf<T>> * (entries(len) + (kSingle<T> ? 0 : 1)), 64);  // room to complete a block
+  }
 
   /// Where the real part of the factor of k lies, and how far from it the imaginary part.
   static constexpr Count place(Count k) { return kSingle<T> ? 2 * (k - 1) : 2 * (k - 1) - (k - 1) % 2; }

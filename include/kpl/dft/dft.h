@@ -9,7 +9,7 @@
 //    blocks may lie at any address; one of 0 bytes may be null.
 // 2. Init builds the spec. Its buffer is free again afterwards. The spec cannot be copied or moved.
 // 3. Fwd and Inv take the pointer that Init was given. They only read the spec, so threads that have their own work
-//    buffers can share it. The destination may be the source.
+//    buffers can share it. The destination may be the source, but must not overlap it otherwise.
 //
 // Every length takes O(N log N) operations. Those whose prime factors are 2, 3 and 5 are the fastest, then those with
 // 7, 11 and 13; one with a large prime factor costs as much as two transforms of two to four times its length.
@@ -82,7 +82,7 @@ KPL_API KplStatus kplsDFTInv_CToC_64f(const Kpl64f* pSrcRe, const Kpl64f* pSrcIm
 ///     Pack   R0 R1 I1 ... R(h-1) I(h-1) Rh      R0 R1 I1 ... Rh Ih       N values
 ///     CCS    R0 0 R1 I1 ... Rh 0                R0 0 R1 I1 ... Rh Ih     2 h + 2 values
 ///
-/// The inverse ignores what stands in the places of the zeros. To work in place with CCS, the array needs its length.
+/// The inverse ignores what stands in the places of the zeros. In place with CCS, the array must hold 2 h + 2 values.
 KPL_API KplStatus kplsDFTGetSize_R_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
                                        int* pWorkSize);
 KPL_API KplStatus kplsDFTGetSize_R_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,

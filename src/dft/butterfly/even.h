@@ -18,7 +18,7 @@ auto dft6(auto x) {
 // The next two keep each twiddled value as u + i v, where u and v are complex themselves and come from products with
 // real constants alone. Outputs k and p - k then share u and v, and the quarter turn waits for the last step.
 
-/// Single precision forms -v, which shows in the signs of zeros only.
+/// Single precision takes the differences that make up v the other way round, which shows in the signs of zeros.
 template <class T, Direction dir>
 auto dft8(auto x) {
   constexpr Direction turn = kSingle<T> == (dir == kForward) ? kInverse : kForward;

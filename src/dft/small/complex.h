@@ -21,12 +21,16 @@ struct Batches {
 /// Multiplies the values in the low and the high half by the ninth roots of unity with the given exponents.
 template <fft::Direction dir, class T>
 fft::Packed<T> twiddleNinths(fft::Packed<T> z, int low, int high) {
-  Vec<T> cosines{}, sines{};
-  unrolled<kLanes<T>>([&](int lane) {
-    const UnitRoot root = ninthRoot(lane < 2 ? low : high);
-    cosines[lane] = root.cosine;
-    sines[lane] = lane % 2 == 0 ? root.sine : -root.sine;
-  });
+  const auto inHalves = [](T lowRe, T lowIm, T highRe, T highIm) {
+    if constexpr (std::same_as<T, Kpl32f>) {
+      return Vec<T>{lowRe, lowIm, highRe, highIm};
+    } else {
+      return Vec<T>{lowRe, lowIm};
+    }
+  };
+  const UnitRoot a = ninthRoot(low), b = ninthRoot(high);
+  const Vec<T> cosines = inHalves(a.cosine, a.cosine, b.cosine, b.cosine);
+  const Vec<T> sines = inHalves(a.sine, -a.sine, b.sine, -b.sine);
   const Vec<T> straight = z.parts * cosines, crossed = swapPairs(z.parts) * sines;
   return {dir == fft::kForward ? straight + crossed : straight - crossed};
 }
