@@ -136,7 +136,7 @@ void expectModel(int len) {
 }
 
 TEST(DftRounding, OrderOfTheSums) {
-  for (const int len : {17, 19, 75, 70, 100, 1001, 286, 17 * 19, 2 * 17 * 19, 4 * 17 * 19, 4620}) {
+  for (const int len : {17, 19, 23, 29, 75, 70, 100, 1001, 286, 17 * 19, 2 * 17 * 19, 4 * 17 * 19, 4620}) {
     expectModel<Kpl32f>(len);
     expectModel<Kpl64f>(len);
   }
@@ -149,6 +149,26 @@ TEST(DftRounding, SingleRadixEightHasTwoMethods) {
     std::vector<Kpl32f> x = uniformValues<Kpl32f>(48);
     for (int i = 0; i < 48; ++i) x[i] *= i / 2 % 3 == r;
     EXPECT_EQ(interleaved.forward(x) == split.forward(x), r == 2);
+  }
+}
+
+TEST(DftRounding, SignsOfZeros) {
+  const struct {
+    Data data;
+    int len;
+    int minus;  // part i of the signal is -0 if bit i mod 8 is set, else +0
+    std::vector<int> negativeParts;
+  } cases[] = {
+      {Data::kInterleaved, 21, 0x05, {38}},  // radix 7
+      {Data::kInterleaved, 24, 0xAA, {17}},  // radix 8 in pairs
+      {Data::kSplit, 24, 0xFF, {1, 40}},     // radix 8 across the lanes
+      {Data::kInterleaved, 48, 0xAA, {9}},   // radix 16
+  };
+  for (const auto& [data, len, minus, negativeParts] : cases) {
+    std::vector<Kpl32f> x(2 * len), expected(2 * len);
+    for (int i = 0; i < 2 * len; ++i) x[i] = minus >> i % 8 & 1 ? -0.0f : 0.0f;
+    for (const int i : negativeParts) expected[i] = -0.0f;
+    EXPECT_TRUE(identical(Dft<Kpl32f>(data, len).forward(x), expected)) << len;
   }
 }
 
