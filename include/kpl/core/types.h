@@ -138,9 +138,19 @@ enum {
 typedef Kpl32s KplHint;
 enum { kplHintFast = 1, kplHintAccurate = 2 };
 
-/// The method of a correlation, a convolution or a single-rate FIR filter.
+/// The method of a correlation, a convolution or a single-rate FIR filter. The correlations take it combined with a
+/// normalisation, as in kplAlgorithmAuto | kplCorrNormBiased.
 typedef Kpl32s KplAlgorithmCode;
-enum { kplAlgorithmAuto = 0, kplAlgorithmDirect = 1, kplAlgorithmFft = 2 };
+typedef Kpl32s KplCorrNormCode;
+enum {
+  kplAlgorithmAuto = 0,
+  kplAlgorithmDirect = 1,
+  kplAlgorithmFft = 2,
+
+  kplCorrNormNone = 0,
+  kplCorrNormBiased = 0x100,   ///< every sum is divided by the length of the (shorter) source
+  kplCorrNormUnbiased = 0x200  ///< by the number of its terms; single-precision quotients may be off in their last bits
+};
 
 /// The normalisation of an FFT or DFT of N points.
 typedef Kpl32s KplTransformFlag;

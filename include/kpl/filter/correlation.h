@@ -12,14 +12,6 @@
 
 #include <kpl/core/types.h>
 
-// Constants, not enumerators: C++20 deprecates combining those of two enumerations.
-typedef Kpl32s KplCorrNormCode;
-static const KplCorrNormCode kplCorrNormNone = 0;
-/// Every sum is divided by the length of the (shorter) source.
-static const KplCorrNormCode kplCorrNormBiased = 0x100;
-/// Every sum is divided by the number of its terms. Single-precision quotients may be off in their last bits.
-static const KplCorrNormCode kplCorrNormUnbiased = 0x200;
-
 KPL_API KplStatus kplsAutoCorrNormGetBufferSize(int srcLen, int dstLen, KplDataType dataType, KplAlgorithmCode algType,
                                                 int* pBufferSize);
 
