@@ -1,0 +1,96 @@
+// Threads that share one record, each with its own work buffer, get the bits that one thread gets.
+
+#include <kpl/kpls.h>
+
+#include <future>
+
+#include "support/guarded.h"
+#include "support/values.h"
+
+namespace kpl::test {
+namespace {
+
+/// `run(pSrc, pDst, pWork)` turns `len` values into as many. Each thread has a signal of its own.
+template <class Src, class Dst = Src>
+void expectShareable(const Guarded<>& record, int len, int workSize, auto run) {
+  const auto resultFor = [&](int seed, int rounds) {
+    const auto src = uniformValues<Src>(len, -1, 1, seed);
+    std::vector<Dst> first, dst(len);
+    std::vector<Kpl8u> work(workSize);
+    for (int round = 0; round < rounds; ++round) {
+      EXPECT_EQ(run(src.data(), dst.data(), work.data()), kplStatusOk);
+      if (round == 0) first = dst;
+      if (!identical(dst, first)) break;
+    }
+    return dst;
+  };
+
+  const auto before = record.values();
+  std::vector<std::future<std::vector<Dst>>> threads;
+  for (int seed = 0; seed < 4; ++seed) threads.push_back(std::async(std::launch::async, resultFor, seed, 50));
+  for (int seed = 0; seed < 4; ++seed) EXPECT_TRUE(identical(threads[seed].get(), resultFor(seed, 1))) << len;
+  EXPECT_TRUE(identical(record.values(), before)) << "the record was written";
+}
+
+int specSize, initSize, workSize;
+
+TEST(Threads, ShareAnFft) {
+  constexpr int kOrder = 12;
+  kplsFFTGetSize_R_32f(kOrder, kplTransformScaleFwd, kplHintFast, &specSize, &initSize, &workSize);
+  const Guarded<> record(specSize);
+  FFTSpec_R_32f* pSpec;
+  kplsFFTInit_R_32f(&pSpec, kOrder, kplTransformScaleFwd, kplHintFast, record, Guarded<>(initSize));
+  expectShareable<Kpl32f>(record, 1 << kOrder, workSize, [&](auto pSrc, auto pDst, auto pWork) {
+    return kplsFFTFwd_RToPerm_32f(pSrc, pDst, pSpec, pWork);
+  });
+}
+
+TEST(Threads, ShareADft) {
+  for (const int len : {47, 1000, 1009, 17 * 19}) {
+    kplsDFTGetSize_C_32fc(len, kplTransformScaleFwd, kplHintFast, &specSize, &initSize, &workSize);
+    const Guarded<> record(specSize);
+    auto* pSpec = reinterpret_cast<DFTSpec_C_32fc*>(record.data());
+    kplsDFTInit_C_32fc(len, kplTransformScaleFwd, kplHintFast, pSpec, Guarded<>(initSize));
+    expectShareable<Kpl32fc>(record, len, workSize, [&](auto pSrc, auto pDst, auto pWork) {
+      return kplsDFTFwd_CToC_32fc(pSrc, pDst, pSpec, pWork);
+    });
+  }
+}
+
+TEST(Threads, ShareACosineTransform) {
+  for (const int len : {40, 1000, 1024}) {
+    kplsDCTFwdGetSize_32f(len, kplHintFast, &specSize, &initSize, &workSize);
+    const Guarded<> record(specSize);
+    DCTFwdSpec_32f* pSpec;
+    kplsDCTFwdInit_32f(&pSpec, len, kplHintFast, record, Guarded<>(initSize));
+    expectShareable<Kpl32f>(record, len, workSize,
+                            [&](auto pSrc, auto pDst, auto pWork) { return kplsDCTFwd_32f(pSrc, pDst, pSpec, pWork); });
+  }
+}
+
+TEST(Threads, ShareAHilbertTransform) {
+  constexpr int kLen = 1000;
+  kplsHilbertGetSize_32f32fc(kLen, kplHintFast, &specSize, &workSize);
+  const Guarded<> record(specSize);
+  auto* pSpec = reinterpret_cast<HilbertSpec_32f32fc*>(record.data());
+  kplsHilbertInit_32f32fc(kLen, kplHintFast, pSpec, Guarded<>(workSize));
+  expectShareable<Kpl32f, Kpl32fc>(record, kLen, workSize, [&](auto pSrc, auto pDst, auto pWork) {
+    return kplsHilbert_32f32fc(pSrc, pDst, pSpec, pWork);
+  });
+}
+
+TEST(Threads, ShareAFirFilter) {
+  constexpr int kTaps = 64, kLen = 2000;
+  for (const KplAlgorithmCode method : {kplAlgorithmDirect, kplAlgorithmFft}) {
+    kplsFIRSRGetSize(kTaps, kpl32f, &specSize, &workSize);
+    const Guarded<> record(specSize);
+    auto* pSpec = reinterpret_cast<FIRSRSpec_32f*>(record.data());
+    kplsFIRSRInit_32f(uniformValues<Kpl32f>(kTaps).data(), kTaps, method, pSpec);
+    expectShareable<Kpl32f>(record, kLen, workSize, [&](auto pSrc, auto pDst, auto pWork) {
+      return kplsFIRSR_32f(pSrc, pDst, kLen, pSpec, nullptr, nullptr, pWork);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace kpl::test
