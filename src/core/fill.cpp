@@ -25,8 +25,7 @@ void storePattern(Kpl8u* pDst, Pattern pattern) {
   }
 }
 
-/// Up to 2n bytes, as two pieces flush with the ends. Both begin on an element, since `bytes` is a multiple of its
-/// size.
+/// Up to 2n bytes, as two pieces flush with the ends. As `bytes` counts whole elements, both begin on one.
 template <int n = kLine>
 [[gnu::always_inline]] inline void fillShort(Pattern pattern, Kpl8u* pDst, Count bytes) {
   if (bytes >= n) {

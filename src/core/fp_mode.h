@@ -68,14 +68,17 @@ inline Kpl32u qn_set_cw_fpu(Kpl32u value, Kpl32u mask) {
   return work();
 }
 
-/// Sets the bits under `mask` to `value` for a scope. At its end those bits, and the ones under `alsoRestore`, are the
-/// caller's again; all others, such as raised flags, stay as they are then.
+/// Sets the bits under `mask` to `value` for a scope. At its end the bits that it changed, and the ones under
+/// `alsoRestore`, are the caller's again; all others, such as raised flags, stay as they are then.
 template <Kpl32u set(Kpl32u value, Kpl32u mask)>
 class ModeGuard {
  public:
-  ModeGuard(Kpl32u value, Kpl32u mask, Kpl32u alsoRestore = 0) : saved_(set(value, mask)), mask_(mask | alsoRestore) {}
+  ModeGuard(Kpl32u value, Kpl32u mask, Kpl32u alsoRestore = 0)
+      : saved_(set(value, mask)), mask_(((saved_ ^ value) & mask) | alsoRestore) {}
   ModeGuard(const ModeGuard&) = delete;
-  ~ModeGuard() { set(saved_, mask_); }
+  ~ModeGuard() {
+    if (mask_) set(saved_, mask_);  // even reading the register is slow
+  }
 
   /// Calls `work` in the guarded mode.
   auto run(auto work) const { return outOfLine(work); }

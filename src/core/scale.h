@@ -59,19 +59,34 @@ struct ShiftRightIn {
   static constexpr bool kRounds = true;
   int bits;
 
-  /// The floor of the quotient, and a carry out of the bits that it lost. Only these take the bias, so nothing wraps.
   template <class X>
   X operator()(X x) const {
-    if constexpr (mode == kplRoundNearestEven) {
-      return ShiftRight{bits}(x);
-    } else {
-      using U = std::make_unsigned_t<Lane<X>>;
-      using Bits = std::conditional_t<Vector<X>, Vec<U>, U>;
-      const U lost = (U{1} << bits) - 1, half = lost / 2 + 1;
-      const Bits negative = std::is_signed_v<Lane<X>> ? (Bits)x >> (kBits<U> - 1) : Bits{};
-      const Bits bias = mode == kplRoundTowardZero ? -negative & lost : half - negative;
-      return (x >> bits) + (X)((((Bits)x & lost) + bias) >> bits);
-    }
+    return rounded(x >> bits, rest(x));
+  }
+
+  /// The bits that the shift drops, in unsigned lanes.
+  template <class X>
+  auto rest(X x) const {
+    using U = std::make_unsigned_t<Lane<X>>;
+    return (std::conditional_t<Vector<X>, Vec<U>, U>)x & lost<U>();
+  }
+
+  /// The floor of a quotient, and a carry out of its rest. Only the rest takes the bias, so nothing wraps.
+  template <class X, class Bits>
+  X rounded(X floor, Bits rest) const {
+    using U = Lane<Bits>;
+    const U underHalf = lost<U>() / 2;
+    const Bits negative = std::is_signed_v<Lane<X>> ? (Bits)floor >> (kBits<U> - 1) : Bits{};
+    const Bits bias = mode == kplRoundNearestEven  ? underHalf + ((Bits)floor & 1)
+                      : mode == kplRoundTowardZero ? -negative & lost<U>()
+                                                   : underHalf + (1 - negative);
+    return floor + (X)((rest + bias) >> bits);
+  }
+
+ private:
+  template <class U>
+  U lost() const {
+    return (U{1} << bits) - 1;
   }
 };
 
@@ -142,9 +157,7 @@ auto scaleTo(Scale scale, auto exact) {
   }
 }
 
-/// Calls f with the policy for `scaleFactor`. Right shifts serve the factors up to `maxRight`, left shifts those down
-/// to
-/// -`maxLeft`.
+/// Calls f with the policy for `scaleFactor`. Shifts serve the factors from -`maxLeft` to `maxRight`.
 template <int maxRight, int maxLeft>
 auto withScale(int scaleFactor, auto f) {
   if (scaleFactor == 0) return f(Unscaled{});

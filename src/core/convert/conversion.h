@@ -22,11 +22,12 @@ bool outgrowsCache(const Src*, const Dst*, Count len) {
 /// `map`, but arrays that overlap are converted one element after another from the front.
 template <class Src, class Dst>
 [[gnu::always_inline]] inline void mapFromFront(auto op, Count len, Dst* pDst, const Src* pSrc) {
+  constexpr int kUnroll = sizeof(Src) >= 4 * sizeof(Dst) ? 1 : 2;  // such blocks are long enough as they are
   const bool inStep = sizeof(Src) == sizeof(Dst) && static_cast<const void*>(pSrc) == pDst;
   if (len < kBlockLength<Dst*, Src*> || (overlap(pSrc, len, pDst, len) && !inStep)) {
     mapSingly(op, 0, len, pDst, pSrc);
   } else {
-    map(op, len, pDst, pSrc);
+    map<kUnroll>(op, len, pDst, pSrc);
   }
 }
 

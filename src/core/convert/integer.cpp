@@ -59,7 +59,7 @@ void rescaleToBytes(const Src* pSrc, Kpl8s* pDst, Count len, KplRoundMode rndMod
   run(ShiftLeft{-std::max(scaleFactor, -7)});
 }
 
-constexpr auto j5_ownsConvert_64s32s_SfPos_J5 = rescale<Kpl64s, Kpl32s, ShiftRight>;
+constexpr auto j5_ownsConvert_64s32s_SfPos_J5 = rescale<Kpl64s, Kpl32s, ShiftRightIn<kplRoundNearestEven>>;
 constexpr auto j5_ownsConvert_64s32s_SfPosFin_J5 = rescale<Kpl64s, Kpl32s, ShiftRightIn<kplRoundHalfAway>>;
 
 void rescaleLongs(const Kpl64s* pSrc, Kpl32s* pDst, Count len, KplRoundMode rndMode, int scaleFactor) {

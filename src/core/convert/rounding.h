@@ -11,9 +11,9 @@ namespace kpl {
 template <KplRoundMode mode>
 inline constexpr Kpl32u kRoundingFor = mode == kplRoundNearestEven ? mxcsr::kNearest : mxcsr::kTowardZero;
 
-/// A block of floating-point lanes as one vector of T.
+/// A block of floating-point lanes as one vector of T. A call would pass the block, up to eight vectors, in memory.
 template <class T, KplRoundMode mode, class Block>
-Vec<T> roundTo(Block block) {
+[[gnu::always_inline]] inline Vec<T> roundTo(Block block) {
   using Real = Lane<Block>;
   constexpr bool kTruncates = mode != kplRoundNearestEven;
   constexpr bool kLimitIsExact = std::numeric_limits<T>::digits <= std::numeric_limits<Real>::digits;

@@ -38,7 +38,8 @@ template <KplRoundMode mode, class Src, class Dst>
 void toInteger(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
   const auto work = [=] {
     const auto run = [=](auto scale) {
-      mapFromFront([scale](auto x) { return roundTo<Dst, mode>(each(scale, x)); }, len, pDst, pSrc);
+      const auto op = [scale](auto x) __attribute__((always_inline)) { return roundTo<Dst, mode>(each(scale, x)); };
+      mapFromFront(op, len, pDst, pSrc);
     };
     if (scaleFactor == 0) return run(Unscaled{});
     const Src factor = multiplier<Src, Dst>(scaleFactor);

@@ -15,7 +15,12 @@ template <class T>
 struct Packing {
   static constexpr int kLength = kLanes<T>;
   static Vec<T> load(const T* p) { return kpl::load(p); }
-  static Vec<T> splat(T value) { return kpl::splat(value); }
+  static Vec<T> splat(T value) {
+    Vec<T> v = kpl::splat(value);
+    // If g++ sees that the bytes are equal, it builds every rearrangement of them afresh, one byte at a time.
+    if constexpr (sizeof(T) == 1) asm("" : "+x"(v));
+    return v;
+  }
   static void store(T* p, Vec<T> v) { kpl::store(p, v); }
   static T first(Vec<T> v) { return loadAs<T>(&v); }
 };
@@ -56,7 +61,7 @@ auto splatBlock(T value) {
 
 /// The n elements of an operand from index i on.
 template <int n, class T>
-auto loadBlock(const T* p, Count i) {
+[[gnu::always_inline]] inline auto loadBlock(const T* p, Count i) {
   if constexpr (n == Packing<T>::kLength) {
     return Packing<T>::load(p + i);
   } else {

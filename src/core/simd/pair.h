@@ -22,7 +22,7 @@ struct LaneOf<Pair<V>> : LaneOf<V> {};
 }  // namespace detail
 
 /// Applies f to the vectors of one or more values of the same shape.
-auto each(auto f, auto first, auto... rest) {
+[[gnu::always_inline]] inline auto each(auto f, auto first, auto... rest) {
   if constexpr (Paired<decltype(first)>) {
     return Pair{each(f, first.low, rest.low...), each(f, first.high, rest.high...)};
   } else {
