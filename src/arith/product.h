@@ -39,6 +39,13 @@ struct MultiplyComplex : Operation {
   V operator()(V a, V b, auto scale) const {
     if constexpr (std::floating_point<Lane<V>>) {
       return complexProduct(a, b);
+    } else if constexpr (VectorOf<V, Kpl32s>) {
+      const auto [reals, imaginaries] = alternateProducts(a, b);
+      const auto [realByImaginary, imaginaryByReal] = alternateProducts(a, swapPairs(b));
+      const Vec<Kpl64s> re = reals - imaginaries;
+      const Vec<Kpl64u> im = as<Kpl64u>(addWrapping(realByImaginary, imaginaryByReal));
+      // Only im = 2^63 wraps, the one value whose lowest set bit is the top one. 2^63 - 1 gives the same results.
+      return scaleWide<Kpl32s, Headroom::kNone>(scale, interleave(re, as<Kpl64s>(im - ((im & -im) >> 63))));
     } else {
       // -ai need not fit 16 bits, but ~ai = -ai - 1 does: re = ar br + ~ai bi + bi, right modulo 2^32.
       const Vec<Kpl32s> re = addWrapping(multiplyAddPairs(a ^ splat(Kpl16sc{0, -1}), b), as<Kpl32s>(b) >> 16);

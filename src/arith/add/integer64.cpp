@@ -1,4 +1,4 @@
-// Sums of 64-bit integers, formed in 128 bits.
+// Sums of 64-bit integers, one element at a time.
 #include "j5/arith/add.h"
 
 #include "arith/front_end.h"
@@ -21,31 +21,36 @@ struct AddExactly : Operation {
   }
 };
 
-/// The policy of the rounding modes that treat both signs alike: it shifts the magnitude after adding 0 or a half.
-struct ShiftMagnitude {
-  static constexpr bool kRounds = true;
-  int bits;
-  __int128 addend;
-
-  __int128 operator()(__int128 x) const { return x < 0 ? -((addend - x) >> bits) : (x + addend) >> bits; }
+/// For shifts of less than 64 bits, which 128-bit arithmetic makes slow: quotients and rests are added apart.
+struct AddInPieces : AddExactly {
+  template <class T>
+  T operator()(T a, T b, auto shift) const {
+    const Kpl64u rests = shift.rest(a) + shift.rest(b);
+    return shift.rounded((a >> shift.bits) + (b >> shift.bits) + static_cast<T>(rests >> shift.bits),
+                         shift.rest(rests));
+  }
 };
 
-template <class T, ScaleLimits limits>
-void addConstant(const T* pSrc, T val, T* pDst, Count len, int scaleFactor, KplRoundMode rndMode) {
-  if (rndMode == kplRoundNearestEven || scaleFactor < 1 || scaleFactor > limits.right) {
-    anyScale<limits, ConstantKernel, AddExactly, T>(pSrc, val, pDst, len, scaleFactor);
-  } else {
-    const __int128 addend = rndMode == kplRoundTowardZero ? 0 : __int128{1} << (scaleFactor - 1);
-    constant<AddExactly, T, ShiftMagnitude>(pSrc, val, pDst, len, {scaleFactor, addend});
-  }
-}
+/// The second operand is an array for a VectorKernel and a value for a ConstantKernel.
+template <ScaleLimits limits, template <class, class, class> class Kernel>
+constexpr auto add =
+    []<class T>(const T* pSrc, auto second, T* pDst, Count len, int scaleFactor, KplRoundMode rndMode) {
+      if (scaleFactor < 1 || scaleFactor > limits.right) {
+        return anyScale<limits, Kernel, AddExactly, T>(pSrc, second, pDst, len, scaleFactor);
+      }
+      withRoundMode(rndMode, [&](auto mode) {
+        using Shift = ShiftRightIn<mode()>;
+        if (scaleFactor < 64) return Kernel<AddInPieces, T, Shift>{}(pSrc, second, pDst, len, {scaleFactor});
+        Kernel<AddExactly, T, Shift>{}(pSrc, second, pDst, len, {scaleFactor});
+      });
+    };
 
-constexpr auto j5_ownsAddC_64s_Sfs_px = addConstant<Kpl64s, kConstantSum64s>;
+constexpr auto j5_ownsAddC_64s_Sfs_px = add<kConstantSum64s, ConstantKernel>;
 
 }  // namespace
 
 KplStatus j5_kplsAdd_64s_Sfs(const Kpl64s* pSrc1, const Kpl64s* pSrc2, Kpl64s* pDst, int len, int scaleFactor) {
-  return checked(anyScale<kSum64s, VectorKernel, AddExactly, Kpl64s>, pSrc1, pSrc2, pDst, Length{len}, scaleFactor);
+  return checked(add<kSum64s, VectorKernel>, pSrc1, pSrc2, pDst, Length{len}, scaleFactor, kplRoundNearestEven);
 }
 KplStatus j5_kplsAddC_64s_Sfs(const Kpl64s* pSrc, Kpl64s val, Kpl64s* pDst, Kpl32u len, int scaleFactor,
                               KplRoundMode rndMode) {
@@ -53,7 +58,7 @@ KplStatus j5_kplsAddC_64s_Sfs(const Kpl64s* pSrc, Kpl64s val, Kpl64s* pDst, Kpl3
 }
 KplStatus j5_kplsAddC_64u_Sfs(const Kpl64u* pSrc, Kpl64u val, Kpl64u* pDst, Kpl32u len, int scaleFactor,
                               KplRoundMode rndMode) {
-  return checked(addConstant<Kpl64u, kConstantSum64u>, pSrc, val, pDst, Length{len}, scaleFactor, rndMode);
+  return checked(add<kConstantSum64u, ConstantKernel>, pSrc, val, pDst, Length{len}, scaleFactor, rndMode);
 }
 
 }  // namespace kpl

@@ -1,5 +1,4 @@
-// Unsigned 16-bit products by a constant, at any scale factor. With the constant 1 they only scale, as a division by 1
-// does.
+// Unsigned 16-bit products by a constant, at any scale factor. Division by 1 shares them.
 #pragma once
 
 #include "arith/product.h"

@@ -15,20 +15,6 @@ struct MultiplyThroughDouble : Operation {
   }
 };
 
-struct MultiplyExactly : Product {
-  static constexpr bool kScalar = true;
-
-  Kpl32s operator()(Kpl64s a, Kpl64s b, auto scale) const { return scaleTo<Kpl32s>(scale, a * b); }
-
-  Kpl32sc operator()(Kpl32sc a, Kpl32sc b, auto scale) const {
-    const Kpl64s re = Kpl64s{a.re} * b.re - Kpl64s{a.im} * b.im;
-    Kpl64s im;
-    // Only im = 2^63 overflows, and 2^63 - 1 gives the same result at every scale.
-    if (__builtin_add_overflow(Kpl64s{a.re} * b.im, Kpl64s{a.im} * b.re, &im)) im = kMax<Kpl64s>;
-    return {scaleTo<Kpl32s>(scale, re), scaleTo<Kpl32s>(scale, im)};
-  }
-};
-
 constexpr auto j5_ownsMul_32s = vectors<MultiplyThroughDouble, Kpl32s>;
 constexpr auto j5_ownsMul_32s_Sfs = toNearest<vectors<MultiplyThroughDouble, Kpl32s, Factor>>;
 constexpr auto j5_ownsMul_32s_I = inPlace<j5_ownsMul_32s>;
@@ -47,7 +33,7 @@ KplStatus j5_kplsMul_32s_ISfs(const Kpl32s* pSrc, Kpl32s* pSrcDst, int len, int 
                  pSrc, pSrcDst, Length{len}, scaleFactor);
 }
 KplStatus j5_kplsMul_32sc_Sfs(const Kpl32sc* pSrc1, const Kpl32sc* pSrc2, Kpl32sc* pDst, int len, int scaleFactor) {
-  return checked(anyScale<kProduct32sc, VectorKernel, MultiplyExactly, Kpl32sc>, pSrc1, pSrc2, pDst, Length{len},
+  return checked(anyScale<kProduct32sc, VectorKernel, MultiplyComplex, Kpl32sc>, pSrc1, pSrc2, pDst, Length{len},
                  scaleFactor);
 }
 KplStatus j5_kplsMul_32sc_ISfs(const Kpl32sc* pSrc, Kpl32sc* pSrcDst, int len, int scaleFactor) {
@@ -61,14 +47,13 @@ KplStatus j5_kplsMulC_32s_ISfs(Kpl32s val, Kpl32s* pSrcDst, int len, int scaleFa
   return j5_kplsMulC_32s_Sfs_L(pSrcDst, val, pSrcDst, len, scaleFactor);
 }
 KplStatus j5_kplsMulC_32s_Sfs_L(const Kpl32s* pSrc, Kpl32s val, Kpl32s* pDst, Kpl64s len, int scaleFactor) {
-  return checked(anyScale<kProduct32s, ConstantKernel, MultiplyExactly, Kpl32s>, pSrc, val, pDst, Length{len},
-                 scaleFactor);
+  return checked(anyScale<kProduct32s, ConstantKernel, Multiply, Kpl32s>, pSrc, val, pDst, Length{len}, scaleFactor);
 }
 KplStatus j5_kplsMulC_32s_ISfs_L(Kpl32s val, Kpl32s* pSrcDst, Kpl64s len, int scaleFactor) {
   return j5_kplsMulC_32s_Sfs_L(pSrcDst, val, pSrcDst, len, scaleFactor);
 }
 KplStatus j5_kplsMulC_32sc_Sfs(const Kpl32sc* pSrc, Kpl32sc val, Kpl32sc* pDst, int len, int scaleFactor) {
-  return checked(anyScale<kProduct32sc, ConstantKernel, MultiplyExactly, Kpl32sc>, pSrc, val, pDst, Length{len},
+  return checked(anyScale<kProduct32sc, ConstantKernel, MultiplyComplex, Kpl32sc>, pSrc, val, pDst, Length{len},
                  scaleFactor);
 }
 KplStatus j5_kplsMulC_32sc_ISfs(Kpl32sc val, Kpl32sc* pSrcDst, int len, int scaleFactor) {

@@ -11,6 +11,9 @@ using namespace arith;
 struct MultiplyIn128Bits : Product {
   static constexpr bool kScalar = true;
   Kpl64s operator()(Kpl64s a, Kpl64s b, auto scale) const { return scaleTo<Kpl64s>(scale, __int128{a} * b); }
+  Kpl64s operator()(Kpl64s a, Kpl64s b, ShiftRight scale) const {
+    return saturate<Kpl64s>(scale.withHeadroom(__int128{a} * b));
+  }
 };
 
 /// significand * 2^exponent.
