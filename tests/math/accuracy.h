@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "math/kernels.h"
+#include "math/kernel/kernels.h"
 #include "math/lanes.h"
 
 // Declared here because libquadmath's header lies in a directory that only g++ searches.

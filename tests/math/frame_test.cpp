@@ -3,7 +3,7 @@
 
 #include "accuracy.h"
 #include "core/fp_mode.h"
-#include "math/error_hooks.h"
+#include "math/kernel/tqz_errors.h"
 #include "support/guarded.h"
 
 namespace kpl::math {

@@ -1,5 +1,5 @@
 // The scalar two-argument arctangent.
-#include "math/angle.h"
+#include "math/atan/angle.h"
 #include "math/scalar.h"
 #include "math/tables/arctangent.h"
 

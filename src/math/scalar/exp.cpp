@@ -1,6 +1,6 @@
 // The scalar exponentials.
 #include "core/fp_mode.h"
-#include "math/exp_reduction.h"
+#include "math/exp/reduction.h"
 #include "math/scalar.h"
 
 namespace kpl::math {

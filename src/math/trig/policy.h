@@ -2,7 +2,7 @@
 // larger ones, and a scalar routine for what is left.
 #pragma once
 
-#include "math/frame.h"
+#include "math/kernel/frame.h"
 #include "math/trig/grid.h"
 
 namespace kpl::math {

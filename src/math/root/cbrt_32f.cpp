@@ -2,7 +2,7 @@
 //
 // For a normal x = +-2^(3q + k) m and the midpoint c of the 32nd of [1, 2) that holds m,
 // cbrt x = +-2^q cbrt(2^k c) cbrt(1 + r) with r = (m - c) / c. The tiers differ in the series for the last factor.
-#include "math/frame.h"
+#include "math/kernel/frame.h"
 #include "math/polynomial.h"
 #include "math/tables/cube_root_32f.h"
 

@@ -1,9 +1,9 @@
 // Cube roots of single doubles, to an ulp or better: a table value and a series in its exact residual.
-#include "math/cbrt_64f_rare.h"
+#include "math/root/cbrt_64f_rare.h"
 
 #include <kpl/core/types.h>
 
-#include "math/midpoint.h"
+#include "math/root/midpoint.h"
 #include "math/tables/root_seeds.h"
 
 namespace kpl::math {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "math/exp_reduction.h"
+#include "math/exp/reduction.h"
 
 namespace kpl::math {
 

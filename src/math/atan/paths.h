@@ -1,7 +1,7 @@
 // The reductions and polynomials that the vector paths of the arctangents share.
 #pragma once
 
-#include "math/angle.h"
+#include "math/atan/angle.h"
 #include "math/polynomial.h"
 
 namespace kpl::math {

@@ -1,6 +1,6 @@
 // 1/sqrt(x) for doubles, which the power function uses for the exponent -1/2.
-#include "math/frame.h"
-#include "math/square_root.h"
+#include "math/kernel/frame.h"
+#include "math/root/square_root.h"
 
 namespace kpl::math {
 namespace {

@@ -1,6 +1,6 @@
 // The scalar power function behind the vector kernels: special operands, and results outside the normal range.
 #include "math/polynomial.h"
-#include "math/power_general.h"
+#include "math/power/general.h"
 #include "math/tables/power_precise.h"
 
 namespace kpl::math {

@@ -1,4 +1,4 @@
-#include "math/error_hooks.h"
+#include "math/kernel/tqz_errors.h"
 
 namespace kpl::math {
 

@@ -1,8 +1,8 @@
 // x^y for doubles and one exponent y: the choice between the general method and the short cuts for special exponents.
 #include <span>
 
-#include "math/frame.h"
-#include "math/power_general.h"
+#include "math/kernel/frame.h"
+#include "math/power/general.h"
 
 namespace kpl::math {
 namespace {

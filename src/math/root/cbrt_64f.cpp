@@ -1,8 +1,8 @@
 // The cube root, the inverse cube root and the power 2/3 of doubles, by the midpoint method. The enhanced-performance
 // power function uses them for those exponents. All three are real for negative arguments too.
-#include "math/cbrt_64f_rare.h"
-#include "math/frame.h"
-#include "math/midpoint.h"
+#include "math/kernel/frame.h"
+#include "math/root/cbrt_64f_rare.h"
+#include "math/root/midpoint.h"
 
 namespace kpl::math {
 namespace {

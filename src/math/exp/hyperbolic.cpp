@@ -3,8 +3,8 @@
 // With |x| = m + r, where m is the nearest point of a grid in units of ln 2, e^m / 2 and e^-m / 2 are table entries
 // times powers of two. Their sum and difference are cosh m and sinh m, and the addition theorems bring in r.
 #include "math/tables/hyperbolic.h"
-#include "math/exp_reduction.h"
-#include "math/frame.h"
+#include "math/exp/reduction.h"
+#include "math/kernel/frame.h"
 
 namespace kpl::math {
 namespace {

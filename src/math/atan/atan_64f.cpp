@@ -1,6 +1,6 @@
 // The arctangent of doubles.
-#include "math/atan_paths.h"
-#include "math/frame.h"
+#include "math/atan/paths.h"
+#include "math/kernel/frame.h"
 
 namespace kpl::math {
 namespace {

@@ -1,7 +1,7 @@
 // x^(3/2) for doubles, which the power function uses for that exponent.
-#include "math/frame.h"
-#include "math/midpoint.h"
-#include "math/square_root.h"
+#include "math/kernel/frame.h"
+#include "math/root/midpoint.h"
+#include "math/root/square_root.h"
 
 namespace kpl::math {
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "math/polynomial.h"
-#include "math/root_reduction.h"
+#include "math/root/reduction.h"
 #include "math/tables/midpoint_powers.h"
 
 namespace kpl::math {

@@ -2,8 +2,8 @@
 //
 // Both parts are split so that the squares of their heads, and the sum of these, are exact. That needs the exponents to
 // be close; a much smaller part goes into the tail whole.
-#include "math/frame.h"
-#include "math/square_root.h"
+#include "math/kernel/frame.h"
+#include "math/root/square_root.h"
 
 namespace kpl::math {
 namespace {

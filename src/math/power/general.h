@@ -2,7 +2,7 @@
 #pragma once
 
 #include "math/double_double.h"
-#include "math/kernels.h"
+#include "math/kernel/kernels.h"
 
 namespace kpl::math {
 

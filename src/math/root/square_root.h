@@ -3,7 +3,7 @@
 
 #include "math/double_double.h"
 #include "math/polynomial.h"
-#include "math/root_reduction.h"
+#include "math/root/reduction.h"
 #include "math/tables/root_seeds.h"
 
 namespace kpl::math {

@@ -25,9 +25,9 @@
 #include <tuple>
 
 #include "core/check.h"
-#include "math/error_hooks.h"
-#include "math/kernel_mode.h"
-#include "math/kernels.h"
+#include "math/kernel/kernels.h"
+#include "math/kernel/mode.h"
+#include "math/kernel/tqz_errors.h"
 #include "math/lanes.h"
 
 namespace kpl::math {

@@ -1,6 +1,6 @@
 // e^x for doubles.
-#include "math/exp_rare.h"
-#include "math/frame.h"
+#include "math/exp/rare.h"
+#include "math/kernel/frame.h"
 
 namespace kpl::math {
 namespace {

@@ -1,6 +1,6 @@
 // The square root of doubles, as x times the corrected estimate of 1/sqrt(x).
-#include "math/frame.h"
-#include "math/square_root.h"
+#include "math/kernel/frame.h"
+#include "math/root/square_root.h"
 
 namespace kpl::math {
 namespace {

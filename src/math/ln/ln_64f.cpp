@@ -1,6 +1,6 @@
 // The natural logarithm of doubles.
-#include "math/frame.h"
-#include "math/ln_rare.h"
+#include "math/kernel/frame.h"
+#include "math/ln/rare.h"
 
 namespace kpl::math {
 namespace {

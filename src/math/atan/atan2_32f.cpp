@@ -1,6 +1,6 @@
 // The two-argument arctangent of floats.
-#include "math/atan_paths.h"
-#include "math/frame.h"
+#include "math/atan/paths.h"
+#include "math/kernel/frame.h"
 #include "math/tables/arctangent.h"
 
 namespace kpl::math {
