@@ -169,7 +169,7 @@ auto withScale(int scaleFactor, auto f) {
 }
 
 /// 2^exponent, for exponents at which that is a normal number.
-template <std::floating_point T>
+template <std::floating_point T = double>
 constexpr T powerOfTwo(int exponent) {
   using Limits = std::numeric_limits<T>;
   return std::bit_cast<T>(static_cast<Unsigned<sizeof(T)>>(exponent + Limits::max_exponent - 1)

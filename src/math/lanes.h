@@ -5,9 +5,10 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <type_traits>
 
-#include "core/simd/vec.h"
+#include "core/scale.h"
 
 namespace kpl::math {
 
@@ -109,12 +110,6 @@ constexpr bool isNan(T x) {
   return bits(magnitude(x)) > bits(kInfinity<T>);
 }
 
-/// 2^n, for an n of the normal range.
-template <std::floating_point T = double>
-constexpr T powerOfTwo(int n) {
-  return fromBits(decltype(bits(T{}))(n + kBias<T>) << kFractionBits<T>);
-}
-
 /// y 2^n for a y near 1, rounded once, also where 2^n itself is out of range.
 template <class T>
 T timesPowerOfTwo(T y, int n) {
@@ -183,11 +178,6 @@ inline float reciprocalEstimate(float x) { return _mm_rcp_ss(_mm_set_ss(x))[0]; 
 inline Doubles reciprocalEstimate(Doubles x) { return _mm_cvtps_pd(_mm_rcp_ps(_mm_cvtpd_ps(x))); }
 inline Floats inverseRootEstimate(Floats x) { return _mm_rsqrt_ps(x); }
 inline Doubles inverseRootEstimate(Doubles x) { return _mm_cvtps_pd(_mm_rsqrt_ps(_mm_cvtpd_ps(x))); }
-
-/// The first and the last two floats as doubles, and four doubles rounded back to floats.
-inline Doubles lowDoubles(Floats x) { return _mm_cvtps_pd(x); }
-inline Doubles highDoubles(Floats x) { return _mm_cvtps_pd(_mm_movehl_ps(x, x)); }
-inline Floats toFloats(Doubles low, Doubles high) { return _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high)); }
 
 /// Each lane's entry of a table, or one member of each lane's row.
 inline double lookUp(const double* table, uint64_t j) { return table[j]; }

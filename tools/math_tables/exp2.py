@@ -13,10 +13,10 @@ def with_relative_tail(rounding):
 
 def tables():
     yield table("2^(j/64) = head + tail.", "DoubleDouble", "kExp2By64", map(head_tail, powers(64)))
-    yield table("2^(j/64) = head (1 + tail).", "DoubleDouble", "kExp2By64Relative", with_relative_tail(nearest))
-    yield table("2^(j/64) = head (1 + tail), with the head rounded down.", "DoubleDouble", "kExp2By64Truncated",
+    yield table("2^(j/64) = head (1 + tail).", "DoubleDouble", "_qvrdExpHATab", with_relative_tail(nearest))
+    yield table("2^(j/64) = head (1 + tail), with the head rounded down.", "DoubleDouble", "expTbl",
                 with_relative_tail(truncated))
     yield table("2^(j/128) = head + tail.", "HeadTail<float>", "kExp2By128Float",
                 [head_tail(x, FLOAT) for x in powers(128)], FLOAT)
-    yield table("2^(j/256) = head + tail.", "DoubleDouble", "kExp2By256", map(head_tail, powers(256)))
+    yield table("2^(j/256) = head + tail.", "DoubleDouble", "expfTbl", map(head_tail, powers(256)))
     yield table("2^(j/1024).", "double", "kExp2By1024", powers(1024))

@@ -4,7 +4,7 @@ import struct
 
 from common import mp, mpf, table, to_multiple
 
-# The heads of kLnRare. They are multiples of 2^-42 close to their logarithms, but follow no one rounding rule.
+# The heads of _qvrsLnHATab. They are multiples of 2^-42 close to their logarithms, but follow no one rounding rule.
 RARE_HEADS = [
     0x0000000000000000, 0x3F90205658A00000, 0x3F9F7A9B16800000, 0x3FA788595A380000, 0x3FAEEA31C0080000,
     0x3FB333D7F8180000, 0x3FB700D30AEA0000, 0x3FBA956D3ECA0000, 0x3FBE3707EE300000, 0x3FC0CE7ECDCD0000,
@@ -57,10 +57,10 @@ def power_breakpoints():
 
 def tables():
     yield RARE_ROW
-    yield table("Row j has 64 / (64 + j), rounded to 11 bits.", "LnRareRow", "kLnRare", map(rare_row, range(65)))
+    yield table("Row j has 64 / (64 + j), rounded to 11 bits.", "LnRareRow", "_qvrsLnHATab", map(rare_row, range(65)))
     yield table("ln(1024 / (512 + j)) - 1023 ln 2, with heads that are multiples of 2^-40.", "DoubleDouble",
                 "kLnBiased", map(biased_row, range(513)))
-    yield table("-ln((128 + j) / 256), with heads that are multiples of 2^-42.", "DoubleDouble", "kLnBy256",
+    yield table("-ln((128 + j) / 256), with heads that are multiples of 2^-42.", "DoubleDouble", "logTbl",
                 [split(-mp.log(mpf(128 + j) / 256)) for j in range(129)])
     yield table("log2(L / B) for L = 185/128 and the ten-bit numbers B from L/2 to L. The heads are multiples of 2^-42.",
-                "DoubleDouble", "kLog2OfBreakpoint", [split(mp.log(mpf(185) / 128 / b, 2)) for b in power_breakpoints()])
+                "DoubleDouble", "powTbl_j5", [split(mp.log(mpf(185) / 128 / b, 2)) for b in power_breakpoints()])

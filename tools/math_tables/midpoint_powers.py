@@ -12,5 +12,5 @@ def tables():
     yield table("The cube root, rounded down.", "double", "kMidpointCbrt", [truncated(mp.cbrt(c)) for c in midpoints(3)])
     yield table("The inverse cube root, rounded down.", "double", "kMidpointInverseCbrt",
                 [truncated(1 / mp.cbrt(c)) for c in midpoints(3)])
-    yield table("The power 2/3.", "DoubleDouble", "kMidpointPow2o3", [head_tail(mp.cbrt(c * c)) for c in midpoints(3)])
-    yield table("The power 3/2.", "DoubleDouble", "kMidpointPow3o2", [head_tail(mp.sqrt(c**3)) for c in midpoints(2)])
+    yield table("The power 2/3.", "DoubleDouble", "_tqzsPow2o3HATab", [head_tail(mp.cbrt(c * c)) for c in midpoints(3)])
+    yield table("The power 3/2.", "DoubleDouble", "_tqzsPow3o2HATab", [head_tail(mp.sqrt(c**3)) for c in midpoints(2)])

@@ -9,11 +9,11 @@ def grid(binades, steps):
 
 
 def tables():
-    yield table("1/sqrt(2^d (1 + k/256)) at 256 d + k, as a multiple of 2^-11.", "double", "kSqrtSeed",
+    yield table("1/sqrt(2^d (1 + k/256)) at 256 d + k, as a multiple of 2^-11.", "double", "_tqzdSqrtHATab",
                 [to_multiple(1 / mp.sqrt(u), -11) for u in grid(2, 256)])
-    yield table("1/sqrt(2^d (1 + k/32)) at 32 d + k, to 13 bits.", "double", "kInverseSqrtSeed",
+    yield table("1/sqrt(2^d (1 + k/32)) at 32 d + k, to 13 bits.", "double", "__internal__tqzdInvSqrtHATab",
                 [nearest(1 / mp.sqrt(u), 13) for u in grid(2, 32) + [4]])
-    yield table("1/cbrt(1 + k/32), rounded down to a multiple of 2^-8.", "double", "kCbrtSeed",
+    yield table("1/cbrt(1 + k/32), rounded down to a multiple of 2^-8.", "double", "__internal__tqzdCbrtTab",
                 [to_multiple(1 / mp.cbrt(u), -8, mp.floor) for u in grid(1, 32)])
-    yield table("1/cbrt(2^d (1 + k/32)) at 32 d + k, as a multiple of 2^-8.", "double", "kInverseCbrtSeed",
+    yield table("1/cbrt(2^d (1 + k/32)) at 32 d + k, as a multiple of 2^-8.", "double", "_tqzdInvCbrtHATab",
                 [to_multiple(1 / mp.cbrt(u), -8) for u in grid(3, 32) + [8]])

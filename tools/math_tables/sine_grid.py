@@ -23,4 +23,4 @@ def row(turn):
 
 def tables():
     yield ROW
-    yield table("Row j is for the angle j pi/32.", "SineGridRow<double>", "kSineGrid", [row(mpf(j) / 32) for j in range(64)])
+    yield table("Row j is for the angle j pi/32.", "SineGridRow<double>", "sinTbl", [row(mpf(j) / 32) for j in range(64)])

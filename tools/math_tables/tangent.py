@@ -37,5 +37,5 @@ def chunks_of_4_over_pi(count):
 
 def tables():
     yield ROW
-    yield table("Row j is for B = j pi/32.", "TangentRow", "kTangentGrid", map(row, range(32)))
-    yield table("4/pi is the sum of entry j times 2^(1 - 31 j).", "int32_t", "kChunksOf4OverPi", chunks_of_4_over_pi(537))
+    yield table("Row j is for B = j pi/32.", "TangentRow", "tanTbl_j5", map(row, range(32)))
+    yield table("4/pi is the sum of entry j times 2^(1 - 31 j).", "int32_t", "__4onpi_31l", chunks_of_4_over_pi(537))

@@ -31,7 +31,7 @@ DoubleDouble firstQuadrantAngle(double y, double x) {
   if (ratio < 0.125) return plusSmallAngle({}, y, {x, 0});
   const uint64_t halfOctave = bits(ratio) >> 51;
   const double b = fromBits((2 * halfOctave + 1) << 50);
-  return plusSmallAngle(kAtanOfHalfOctave[halfOctave - (bits(0.125) >> 51)], y - b * x, twoSum(x, b * y));
+  return plusSmallAngle(__internal_CoutTab[halfOctave - (bits(0.125) >> 51)], y - b * x, twoSum(x, b * y));
 }
 
 [[gnu::noinline]] int vsatan2_cout_rare(const float* pY, const float* pX, float* angle) {

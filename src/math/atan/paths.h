@@ -51,16 +51,13 @@ class FiveIntervals {
 
   /// t, computed in double precision without a division. Its head is the float nearest to what `headMask` leaves of it.
   HeadTail<Floats> quotient(uint64_t headMask) const {
-    const Floats estimate = reciprocalEstimate(denominator_);
-    const auto half = [&](auto widen) {
-      const Doubles r = widen(estimate);
-      const Doubles e = 1.0 - widen(denominator_) * r;
-      return widen(numerator_) * ((r + e * r) * (e * e + 1.0));
+    const auto divide = [](Doubles n, Doubles d, Doubles estimate) {
+      const Doubles e = 1.0 - d * estimate;
+      return n * ((estimate + e * estimate) * (e * e + 1.0));
     };
-    const Doubles low = half(lowDoubles);
-    const Doubles high = half(highDoubles);
-    const Floats head = toFloats(keep(low, headMask), keep(high, headMask));
-    return {head, toFloats(low - lowDoubles(head), high - highDoubles(head))};
+    const auto t = each(divide, widen(numerator_), widen(denominator_), widen(reciprocalEstimate(denominator_)));
+    const Floats head = narrow<float>(Pair{keep(t.low, headMask), keep(t.high, headMask)});
+    return {head, narrow<float>(t - widen(head))};
   }
 
   /// atan t - t.

@@ -5,7 +5,7 @@
 namespace kpl::math {
 namespace {
 
-constexpr float kLog2E = 0x1.715476p0f;
+constexpr float kLog2E = std::numbers::log2e_v<float>;
 constexpr HeadTail<float> kLn2{0x1.62e4p-1f, 0x1.7f7d1cp-20f};
 
 /// Up to this magnitude, just below 126 ln 2, the results are normal for either sign.
@@ -49,7 +49,7 @@ Floats addToExponent(Floats y, Floats shifted) { return fromBits(bits(y) + (bits
 /// e^x = 2^n 2^(j/128) e^r, with the table's value in two parts and e^r of degree 2. Largest error seen: 0.57 ulp.
 struct ExpHA {
   static Lanes<float> vector(Floats x) {
-    const Floats shifted = x * 0x1.715476p7f + kShifter<float>;
+    const Floats shifted = x * (128 * kLog2E) + kShifter<float>;
     const Floats steps = shifted - kShifter<float>;
     const Floats r = (x - steps * 0x1.63p-8f) - steps * -0x1.bd0106p-20f;
     const auto [head, tail] = lookUp(kExp2By128Float, bits(shifted) & 127);

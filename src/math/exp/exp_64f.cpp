@@ -23,7 +23,7 @@ namespace {
 template <int IndexBits>
 class Steps {
  public:
-  explicit Steps(Doubles x) : x_(x), shifted_(x * (k64OverLn2 / 64 * kSize) + kShifter<double>) {}
+  explicit Steps(Doubles x) : x_(x), shifted_(x * (kSize * std::numbers::log2e) + kShifter<double>) {}
 
   Doubles count() const { return shifted_ - kShifter<double>; }
   Longs index() const { return bits(shifted_) & (kSize - 1); }
@@ -70,7 +70,7 @@ struct ExpEP {
   static constexpr double kPolynomial[] = {1, 1, 0x1.ffffc2808f7e8p-2};
   static Lanes<double> vector(Doubles x) {
     const Steps<7> steps(x);
-    const Doubles r = x - steps.count() * 0x1.62e42fefa39efp-8;
+    const Doubles r = x - steps.count() * (std::numbers::ln2 / 128);
     return steps.scaled(lookUp(kExp2By1024, steps.index() << 3) * horner(r, kPolynomial));
   }
   static constexpr auto rare = vdexp_cout_rare;

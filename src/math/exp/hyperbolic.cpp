@@ -40,10 +40,10 @@ constexpr double kOverflowBound = 0x1.633ce8fb9f87ep9;
 template <int IndexBits>
 struct GridReduction {
   static constexpr double kGridShifter = kShifter<double> / (1 << IndexBits);
-  static constexpr DoubleDouble kLn2{0x1.62e42fefap-1, 0x1.cf79abc9e3b3ap-40};
+  static constexpr DoubleDouble kLn2{64 * kLn2Over64.head, 64 * kLn2Over64.tail};
 
   /// The number of the grid point next to a, in the low bits of the result.
-  static Doubles nearestPoint(Doubles a) { return a * 0x1.71547652b82fep0 + kGridShifter; }
+  static Doubles nearestPoint(Doubles a) { return a * std::numbers::log2e + kGridShifter; }
 
   explicit GridReduction(Doubles a) : GridReduction(a, nearestPoint(a)) {}
   GridReduction(Doubles a, Doubles point)
@@ -112,8 +112,8 @@ struct SinhHA {
   static constexpr auto rare = vdsinh_cout_rare;
 };
 
-/// The same on a grid of ln 2 / 128, whose table has done the subtraction that cancels. Largest error seen: 2.0
-/// ulp.
+/// The same on a grid of ln 2 / 128, whose table has done the subtraction that cancels.
+/// Largest error seen: 2.0 ulp.
 struct SinhLA {
   static constexpr double kCosh[] = {0x1.ffffffffffdbdp-2, 0x1.55555cf16d299p-5};
   static constexpr double kSinh[] = {0x1.55555555554adp-3, 0x1.111115712f425p-7};

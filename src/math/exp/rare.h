@@ -36,7 +36,7 @@ std::optional<KplStatus> expOutOfRange(T x, T& y, ExpBounds<T> bounds) {
 
 /// 2^(index/64) e^r for a reduced argument r.
 inline DoubleDouble scaledExp(int index, double r) {
-  const auto [head, relativeTail] = kExp2By64Relative[index];
+  const auto [head, relativeTail] = _qvrdExpHATab[index];
   return {head, (expMinusOne(r) + relativeTail) * head};
 }
 

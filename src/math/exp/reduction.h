@@ -6,15 +6,13 @@
 
 namespace kpl::math {
 
-inline constexpr double k64OverLn2 = 0x1.71547652b82fep6;
-
 /// The head is short enough for its product with any step count to be exact.
 inline constexpr DoubleDouble kLn2Over64{0x1.62e42fefap-7, 0x1.cf79abc9e3b3ap-46};
 
 /// x = (64 exponent + index) ln 2 / 64 + r with |r| <= ln 2 / 128, so e^x = 2^exponent 2^(index/64) e^r.
 struct ExpReduction {
   explicit ExpReduction(double x) {
-    const double shifted = x * k64OverLn2 + kShifter<double>;
+    const double shifted = x * (64 * std::numbers::log2e) + kShifter<double>;
     index = shiftedInteger(shifted) & 63;
     exponent = shiftedInteger(shifted) >> 6;
     steps = shifted - kShifter<double>;

@@ -52,9 +52,9 @@ int markedLanes(auto marks) {
 
 /// One call of a kernel, from sources of element type S to destinations of element type T.
 template <class Policy, class S, size_t Sources, class T, size_t Results>
-class Frame {
+class _tqz_template {
  public:
-  Frame(const Policy& policy, std::array<const S*, Sources> src, std::array<T*, Results> dst)
+  _tqz_template(const Policy& policy, std::array<const S*, Sources> src, std::array<T*, Results> dst)
       : policy_(policy), src_(src), dst_(dst) {}
 
   KplStatus run(int len) const {
@@ -80,7 +80,7 @@ class Frame {
 
   /// Not inlined, so that no arithmetic can move out of the scope of the mode.
   [[gnu::noinline, gnu::flatten]] KplStatus walk(Count len) const {
-    const Frame self = *this;  // a copy that no store can alias stays in registers
+    const _tqz_template self = *this;  // a copy that no store can alias stays in registers
     KplStatus status = kplStatusOk;
     for (Count i = 0; i < len;) {
       while (len - i >= kBlockVectors * kWidth && self.ordinaryBlock(i)) i += kBlockVectors * kWidth;
@@ -182,19 +182,19 @@ class Frame {
 /// Runs a kernel with one source and one destination.
 template <class Policy, class S, class T>
 KplStatus runKernel(const Policy& policy, const S* pSrc, T* pDst, int len) {
-  return Frame(policy, std::array{pSrc}, std::array{pDst}).run(len);
+  return _tqz_template(policy, std::array{pSrc}, std::array{pDst}).run(len);
 }
 
 /// Runs a kernel with two sources.
 template <class Policy, class T>
 KplStatus runKernel(const Policy& policy, const T* pSrc1, const T* pSrc2, T* pDst, int len) {
-  return Frame(policy, std::array{pSrc1, pSrc2}, std::array{pDst}).run(len);
+  return _tqz_template(policy, std::array{pSrc1, pSrc2}, std::array{pDst}).run(len);
 }
 
 /// Runs a kernel with two destinations.
 template <class Policy, class T>
 KplStatus runKernel(const Policy& policy, const T* pSrc, T* pDst1, T* pDst2, int len) {
-  return Frame(policy, std::array{pSrc}, std::array{pDst1, pDst2}).run(len);
+  return _tqz_template(policy, std::array{pSrc}, std::array{pDst1, pDst2}).run(len);
 }
 
 }  // namespace kpl::math

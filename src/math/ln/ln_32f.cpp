@@ -21,17 +21,17 @@ struct Ln {
   static constexpr int kBlockVectors = 4;
   static Lanes<float> vector(Floats x) {
     constexpr uint32_t kPivot = bits(2.0f / 3);
-    const Words offset = bits(x) - kPivot;
-    const Floats k = __builtin_convertvector(Ints(offset) >> kFractionBits<float>, Floats);
-    const Floats r = fromBits((offset & kFractionMask<float>)+kPivot) - 1.0f;
+    // k stays in the place of the exponent field, which saves a shift; the factor 2^23 comes out of ln 2, exactly.
+    const Words shiftedK = (bits(x) - kPivot) & ~kFractionMask<float>;
+    const Floats r = fromBits(bits(x) - shiftedK) - 1.0f;
     Floats y = r + (horner(r, Remainder) * r) * r;
-    for (const float part : Ln2) y += k * part;
+    for (const float part : Ln2) y += toFloat(shiftedK) * (part * 0x1p-23f);
     return {y, outside(x, 0x00800000, 0x7F800000)};
   }
   static constexpr auto rare = vsln_cout_rare;
 };
 
-constexpr float kLn2[] = {0x1.62e43p-1f};
+constexpr float kLn2[] = {std::numbers::ln2_v<float>};
 constexpr float kLn2InParts[] = {0x1.7f7d1cp-20f, 0x1.62e4p-1f};
 
 /// Degree 10. Largest error seen: 0.92 ulp.

@@ -25,9 +25,9 @@ std::optional<KplStatus> lnOutOfRange(T x, T& y) {
 /// For x = 2^k m and an 11-bit c near 1/m, ln x = (k ln 2 - ln c) + ln(1 + r) with r = c m - 1.
 struct LnReduction {
   explicit LnReduction(double x) {
-    constexpr LnRareRow kLn2 = kLnRare[64];
+    constexpr LnRareRow kLn2 = _qvrsLnHATab[64];
     const auto [m, k] = Decomposed(x);
-    const LnRareRow& row = kLnRare[bits(m + (0x1p46 + 1)) & 127];  // the integer nearest to 64 (m - 1)
+    const LnRareRow& row = _qvrsLnHATab[bits(m + (0x1p46 + 1)) & 127];  // the integer nearest to 64 (m - 1)
     const double mHead = (m + 0x1p21) - 0x1p21;
     r = {mHead * row.reciprocal - 1, row.reciprocal * (m - mHead)};
     base = {k * kLn2.head + row.head, k * kLn2.tail + row.tail};

@@ -10,7 +10,7 @@ namespace kpl::math {
 namespace {
 
 /// The upper word of each lane, a signed integer, as a double.
-Doubles upperWordValue(Ints words) { return _mm_cvtepi32_pd(raw(shuffle<1, 3, 1, 3>(words))); }
+Doubles upperWordValue(Ints words) { return toDouble(shuffle<1, 3, 1, 3>(words)).low; }
 
 /// What the tiers share: the exponent, the test for special lanes and the way to the scalar routine.
 class GeneralPower {
@@ -59,8 +59,8 @@ template <Tier Accuracy>
 struct PrecisePower : GeneralPower {
   static constexpr int kBlockVectors = 4;
 
-  /// (2^z - 1) / z
-  static constexpr double kExp2[] = {0x1.62e42fefa39efp-1, 0x1.ebfbdff82c58ep-3, 0x1.c6b08d704a0bfp-5,
+  /// (2^z - 1) / z. Two terms are one unit below those of the scalar routine; the result bits depend on that.
+  static constexpr double kExp2[] = {std::numbers::ln2, 0x1.ebfbdff82c58ep-3, 0x1.c6b08d704a0bfp-5,
                                      0x1.3b2ab6fba4e77p-7, 0x1.5d87fe78a6731p-10};
 
   explicit PrecisePower(double y) : GeneralPower(y, 0x408FEFFF) {}  // just below 1022
@@ -92,12 +92,12 @@ Doubles fastLn(Doubles x) {
   const Doubles u = scaled * r - 1;
   const Doubles k = upperWordValue(Ints(Words(x) >> 20) - kBias<double>) + keep(splat(1.0), r <= 724);
   const Doubles entry = lookUp(kLnOfReciprocal, bits(shifted) - bits(kShifter<double> + 512));
-  return k * 0x1.62e42fefa39efp-1 + (entry + (u + horner(u, kSeries) * (u * u)));
+  return k * std::numbers::ln2 + (entry + (u + horner(u, kSeries) * (u * u)));
 }
 
 /// e^(y ln x), interpolated linearly between the powers 2^(n/2048). Largest error seen: 6.5e7 ulp.
 struct FastPower : GeneralPower {
-  static constexpr double k2048OverLn2 = 0x1.71547652b82fep11;
+  static constexpr double k2048OverLn2 = 2048 * std::numbers::log2e;
   static constexpr double kChordSlope = 0x1.62f3904051fa1p-12;  // 2^(1/2048) - 1
 
   explicit FastPower(double y) : GeneralPower(y, 0x4086232B) {}  // just below 1022 ln 2

@@ -1,20 +1,11 @@
 // The scalar power function behind the vector kernels: special operands, and results outside the normal range.
 #include "math/polynomial.h"
+#include "math/power/exponent.h"
 #include "math/power/general.h"
 #include "math/tables/power_precise.h"
 
 namespace kpl::math {
 namespace {
-
-enum class Parity { kNone, kOdd, kEven };
-
-Parity parity(double y) {
-  if (!isFinite(y)) return Parity::kNone;
-  if (magnitude(y) >= 0x1p53) return Parity::kEven;
-  const auto whole = int64_t(y);
-  if (double(whole) != y) return Parity::kNone;
-  return whole & 1 ? Parity::kOdd : Parity::kEven;
-}
 
 /// The row that Width fraction bits of m select, after skipping some and rounding by the next one.
 template <int Skipped, int Width>
@@ -66,8 +57,6 @@ double scaleResult(double sign, DoubleDouble w, int n) {
 
 /// sign |x|^y for finite operands other than zero, and |x| other than 1.
 double finitePower(double sign, double x, double y) {
-  static constexpr double kExp2[] = {0x1.62e42fefa39efp-1, 0x1.ebfbdff82c58fp-3, 0x1.c6b08d704a0cp-5,
-                                     0x1.3b2ab6fba4e77p-7, 0x1.5d87fe78a6731p-10};
   const auto [estimate, log] = stagedLog2(x);
   const int productExponent = exponentField(estimate) + exponentField(y) - 2 * kBias<double>;
   if (productExponent >= 11) return sign * (signBit(y) == signBit(estimate) ? kInfinity<double> : 0);
@@ -76,7 +65,7 @@ double finitePower(double sign, double x, double y) {
   const PowerReduction reduced(log, y, splitInHalves<double>);
   const int steps = shiftedInteger(reduced.shifted);
   const auto [head, tail] = kExp2By128[steps & 127];
-  return scaleResult(sign, fastTwoSum(head, (horner(reduced.z, kExp2) * reduced.z) * head + tail), steps >> 7);
+  return scaleResult(sign, fastTwoSum(head, (horner(reduced.z, kExp2Series) * reduced.z) * head + tail), steps >> 7);
 }
 
 }  // namespace
@@ -92,9 +81,9 @@ int vdpowx_cout_rare(const double* x, const double* y, double* result) {
   const Parity kind = parity(*y);
   const double sign = kind == Parity::kOdd && signBit(*x) ? -1 : 1;
   if (*x == 0) return *y < 0 ? answer(sign * kInfinity<double>, kplStatusDomain) : answer(sign * 0);
-  if (*x == -1 && (kind != Parity::kNone || !isFinite(*y))) return answer(sign);
+  if (*x == -1 && kind != Parity::kNoInteger) return answer(sign);
   if (!isFinite(*x) || !isFinite(*y)) return answer(sign * ((magnitude(*x) < 1) == (*y < 0) ? kInfinity<double> : 0));
-  if (*x < 0 && kind == Parity::kNone) return answer(invalidResult<double>(), kplStatusDomain);
+  if (*x < 0 && kind == Parity::kNoInteger) return answer(invalidResult<double>(), kplStatusDomain);
   return answer(finitePower(sign, *x, *y));
 }
 

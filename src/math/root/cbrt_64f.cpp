@@ -61,7 +61,7 @@ struct Pow2o3EP {
   static constexpr double kSeries[] = {2.0 / 3, -1.0 / 9, 4.0 / 81};
   static Lanes<double> vector(Doubles x) {
     const CubeReduction parts(x);
-    return parts.power(lookUp(kMidpointPow2o3, parts.row, &DoubleDouble::head), 2 * parts.q, kSeries);
+    return parts.power(lookUp(_tqzsPow2o3HATab, parts.row, &DoubleDouble::head), 2 * parts.q, kSeries);
   }
   static constexpr auto rare = vdpow2o3_cout_rare;
 };

@@ -33,7 +33,7 @@ DoubleDouble cbrtSeries(double v) {
 /// The cube root of m in [1, 2), with a head of 26 bits. With a table value t and v = 1 - m t^3 it is
 /// m t^2 (1 - v)^(-2/3). t has 8 bits and the head of m 10, so the leading products are exact.
 DoubleDouble significandCbrt(double m) {
-  const double t = kCbrtSeed[leadingFraction<5>(m)];
+  const double t = __internal__tqzdCbrtTab[leadingFraction<5>(m)];
   const auto [mHead, mTail] = splitWith(m, 0x1p43 + 1);
   const DoubleDouble guess{mHead * (t * t), mTail * (t * t)};
   DoubleDouble v = splitInHalves(1 - t * guess.head);
@@ -56,7 +56,7 @@ double reducedInverseCbrt(const RootReduction<3>& x) {
   static constexpr double kSeries[] = {0x1.c71c71c71c7c6p-3, 0x1.61f9add3d926ep-3, 0x1.26fabb82a92c1p-3,
                                        0x1.ff4c2cad96dcp-4,  0x1.c67d1021abd48p-4, 0x1.9b8dcfa1cbb4bp-4,
                                        0x1.76e1b29541c7ap-4};
-  const double t = kInverseCbrtSeed[x.nearestRow<5>()];
+  const double t = _tqzdInvCbrtHATab[x.nearestRow<5>()];
   const auto [head, tail] = splitWith(x.reduced(), 0x1p37);
   const double headResidual = 1 - head * (t * t * t);
   const double tailProduct = tail * (t * t * t);
@@ -104,7 +104,7 @@ int vdpow2o3_cout_rare(const double* x, double* y) {
     return kplStatusOk;
   }
   const RootReduction<3> parts(*x);
-  *y = reducedPower(parts, kMidpointPow2o3, kSeries) * powerOfTwo(2 * parts.quotient);
+  *y = reducedPower(parts, _tqzsPow2o3HATab, kSeries) * powerOfTwo(2 * parts.quotient);
   return kplStatusOk;
 }
 

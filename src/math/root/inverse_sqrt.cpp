@@ -11,7 +11,7 @@ double accurateInverseRoot(double x) {
                                        0x1.f7fffec1426e4p-3, 0x1.ce000c07a3b3ep-3, 0x1.ad28a9e3226dfp-3,
                                        0x1.91a80bfbf8b2ap-3};
   const RootReduction<2> parts(x);
-  const double t = kInverseSqrtSeed[parts.nearestRow<5>()];
+  const double t = __internal__tqzdInvSqrtHATab[parts.nearestRow<5>()];
   const auto [head, tail] = splitWith(parts.reduced(), 0x1p27);
   const double headResidual = 1 - head * (t * t);
   const double tailProduct = tail * (t * t);

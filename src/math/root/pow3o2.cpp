@@ -29,7 +29,7 @@ namespace {
     *y = kInfinity<double>;
   } else {
     const RootReduction<2> parts(*x);
-    *y = timesPowerOfTwo(reducedPower(parts, kMidpointPow3o2, kSeries), 3 * parts.quotient);
+    *y = timesPowerOfTwo(reducedPower(parts, _tqzsPow3o2HATab, kSeries), 3 * parts.quotient);
   }
   return kplStatusOk;
 }
@@ -50,7 +50,7 @@ struct Pow3o2HA {
   static Lanes<double> vector(Doubles x) {
     const Longs exponent = (bits(x) >> 52) - 1;  // with the even bias 2 * 511
     const Doubles scale = fromBits((3 * (exponent >> 1) + (kBias<double> - 3 * 511)) << 52);
-    const auto [head, tail] = lookUp(kMidpointPow3o2, midpointRow(x, exponent & 1));
+    const auto [head, tail] = lookUp(_tqzsPow3o2HATab, midpointRow(x, exponent & 1));
     const Doubles t = midpointOffset(x);
     const Doubles power = head * scale;
     return {power + (tail * scale + (t * power) * horner(t, kSeries)), outside(x, kLowestOrdinary, 0x6A900000)};

@@ -15,7 +15,7 @@ inline Doubles wideInverseRootEstimate(Doubles x) {
   const Longs reduced = ((bits(x) & (2 * kExponentUnit - 1)) | (oddExponent + kBias<float> * kExponentUnit)) >> 29;
   const Floats estimate = inverseRootEstimate(Floats(reduced));
   const Longs scale = (oddExponent + 3 * kBias<double> * kExponentUnit - (bits(x) & bits(kInfinity<double>))) >> 1;
-  return lowDoubles(shuffle<0, 2, 0, 2>(estimate)) * fromBits(scale);
+  return widen(shuffle<0, 2, 0, 2>(estimate)).low * fromBits(scale);
 }
 
 /// e = 1 - x estimate^2, so that 1/sqrt(x) = estimate (1 - e)^(-1/2).
@@ -35,7 +35,7 @@ inline Doubles rootCorrection(Doubles e) {
 /// The square root of `exact`, a number in [1, 4) that rounds to x.reduced(). Three Newton steps improve a table value
 /// for the root and for half its reciprocal together; a last one works on the exact residual.
 inline double reducedRoot(const RootReduction<2>& x, DoubleDouble exact) {
-  const double seed = kSqrtSeed[x.rowBelow<8>()];
+  const double seed = _tqzdSqrtHATab[x.rowBelow<8>()];
   double root = x.reduced() * seed;
   double halfInverse = 0.5 * seed;
   for (int step = 0; step < 3; ++step) {

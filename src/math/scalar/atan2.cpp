@@ -44,7 +44,7 @@ double mainAngle(double y, double x) {
   if (ratio > 32) return inQuadrantOf(y, x, plusArctangent(kRightAngle, -ax / ay));
   const auto [xHead, xTail] = splitByMask(ax, ~uint64_t{0xFFFF});
   const double r = ((ay - b * xHead) - b * xTail) / (ax + b * ay);
-  return inQuadrantOf(y, x, plusArctangent(kAtanOfFiveBits[rounded - (bits(1.0 / 32) >> kDropped)], r));
+  return inQuadrantOf(y, x, plusArctangent(atanTbl[rounded - (bits(1.0 / 32) >> kDropped)], r));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ double j5_ownsExpOne_j5(double x) {
   if (exponentField(x) >= exponentField(1024.0)) return extremeExp(x);
 
   const ExpReduction reduced(x);
-  const DoubleDouble power = kExp2By64Truncated[reduced.index];
+  const DoubleDouble power = expTbl[reduced.index];
   const double r2 = reduced.r * reduced.r;
   const Doubles terms = horner(constant<Doubles>(r2), kSeries) * Doubles{r2, r2 * reduced.r};
   const double p = ((reduced.r + power.tail) + terms[0]) + terms[1];
@@ -49,11 +49,11 @@ float j5_ownsExpOneF_j5(float x) {
   if (exponentField(x) < exponentField(0x1p-28f)) return 1 + x;
   if (exponentField(x) >= exponentField(128.0f)) return extremeExp(x);
 
-  const double steps = x * 0x1.71547652b82fep8;
+  const double steps = x * (256 * std::numbers::log2e);
   const double shifted = steps + kShifter<double>;
   const double f = steps - (shifted - kShifter<double>);
   const int m = shiftedInteger(shifted);
-  const double power = kExp2By256[m & 255].head * powerOfTwo(m >> 8);
+  const double power = expfTbl[m & 255].head * powerOfTwo(m >> 8);
   return float(power * (1 + f * 0x1.62e42fefa72c5p-9 + (f * f) * 0x1.ebfbdff82c58ep-19));
 }
 

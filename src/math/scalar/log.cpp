@@ -11,7 +11,7 @@ extern "C" {
 /// Largest error seen: 0.51 ulp.
 double j5_ownsLogOne(double x) {
   static constexpr double kSeries[] = {-1.0 / 2, 1.0 / 3, -1.0 / 4, 1.0 / 5, -0x1.5555e3d6fb175p-3, 1.0 / 7};
-  static constexpr DoubleDouble kLn2 = kLnBy256[0];
+  static constexpr DoubleDouble kLn2 = logTbl[0];
   if (bits(x) - 1 >= bits(kInfinity<double>) - 1) [[unlikely]] {
     if (isNan(x) || x == kInfinity<double>) return x + x;
     return x == 0 ? -1 / opaque(0.0) : invalidResult<double>();
@@ -19,8 +19,8 @@ double j5_ownsLogOne(double x) {
 
   const auto [m, k] = Decomposed(x);
   const auto [row, r] = Breakpoint(m, 1.0f, 7);
-  const auto [high, error] = fastTwoSum(k * kLn2.head + kLnBy256[row].head, r);
-  return high + (((k * kLn2.tail + kLnBy256[row].tail) + error) + (r * r) * evenOdd(r, kSeries));
+  const auto [high, error] = fastTwoSum(k * kLn2.head + logTbl[row].head, r);
+  return high + (((k * kLn2.tail + logTbl[row].tail) + error) + (r * r) * evenOdd(r, kSeries));
 }
 
 double j5_kplsLogOne(double x) { return j5_ownsLogOne(x); }

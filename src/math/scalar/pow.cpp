@@ -1,5 +1,6 @@
 // The scalar power: x^y = 2^(y log2 |x|), with the logarithm and the product carried as head and tail.
 #include "math/polynomial.h"
+#include "math/power/exponent.h"
 #include "math/scalar.h"
 #include "math/scalar/breakpoint.h"
 #include "math/tables/exp2.h"
@@ -7,8 +8,6 @@
 
 namespace kpl::math {
 namespace {
-
-constexpr double kLn2 = 0x1.62e42fefa39efp-1;
 
 /// The reduction is scaled by this short approximation of log2 e, so that the series starts with r itself.
 constexpr float kShortLog2E = 1.4453125f;
@@ -32,8 +31,8 @@ DoubleDouble addPreciseSeries(DoubleDouble sum, double r) {
 /// log2 x, with a head of 32 bits. A huge exponent on a base near 1 needs the precise form.
 DoubleDouble log2Of(Decomposed x, bool precise) {
   const auto [row, r] = Breakpoint(x.significand, kShortLog2E, 9);
-  DoubleDouble sum = twoSum(x.exponent + kLog2OfBreakpoint[row].head, r);
-  sum.tail += kLog2OfBreakpoint[row].tail;
+  DoubleDouble sum = twoSum(x.exponent + powTbl_j5[row].head, r);
+  sum.tail += powTbl_j5[row].tail;
   sum = precise ? addPreciseSeries(sum, r) : accumulate(sum, r * evenOdd(r, kLogSeries));
   const auto [head, rest] = splitByMask(sum.head, ~uint64_t{0} << 21);
   return {head, rest + sum.tail};
@@ -47,16 +46,14 @@ struct Scaled {
 
 /// 2^(y log2) = 2^n 2^(j/256) 2^f.
 Scaled exp2OfProduct(double y, DoubleDouble log2) {
-  static constexpr double kSeries[] = {kLn2, 0x1.ebfbdff82c58fp-3, 0x1.c6b08d704a0cp-5, 0x1.3b2ab6fba4e77p-7,
-                                       0x1.5d87fe78a6731p-10};
   constexpr double kShifterTo256ths = kShifter<double> / 256;
   const auto [yHead, yTail] = splitByMask(y, ~uint64_t{0} << 32);
   const double product = yHead * log2.head;  // exact: 21 bits times 32
   const double shifted = product + kShifterTo256ths;
   const double f = ((product - (shifted - kShifterTo256ths)) + yTail * log2.head) + y * log2.tail;
   const int m = shiftedInteger(shifted);
-  const auto [head, tail] = kExp2By256[m & 255];
-  return {{head, tail + head * (f * evenOdd(f, kSeries))}, m >> 8};
+  const auto [head, tail] = expfTbl[m & 255];
+  return {{head, tail + head * (f * evenOdd(f, kExp2Series))}, m >> 8};
 }
 
 /// Rounds a number that may lie outside the normal range, once.
@@ -83,24 +80,12 @@ double positivePower(double base, double y) {
   const int logSize = precise ? exponentField(log2.head) - kBias<double> : int(std::bit_width(binades)) - 1;
   const int size = logSize + exponentField(y) - kBias<double>;
   if (size < -55) return 1;
-  if (size < -31) return 1 + (y * (log2.head + log2.tail)) * kLn2;
+  if (size < -31) return 1 + (y * (log2.head + log2.tail)) * std::numbers::ln2;
   if (size >= (precise ? 13 : 16)) {
     return signBit(y) == signBit(log2.head) ? overflowResult<double>() : underflowResult<double>();
   }
   const Scaled power = exp2OfProduct(y, log2);
   return size < 8 ? (power.value.head + power.value.tail) * powerOfTwo(power.exponent) : roundChecked(power);
-}
-
-enum class Parity { kEven, kOdd, kNoInteger };
-
-/// The kind of a nonzero exponent. An infinite one counts as even.
-Parity parity(double y) {
-  const int exponent = exponentField(y) - kBias<double>;
-  if (exponent < 0) return Parity::kNoInteger;
-  if (exponent > kFractionBits<double>) return Parity::kEven;
-  const uint64_t unit = uint64_t{1} << (kFractionBits<double> - exponent);
-  if (bits(y) & (unit - 1)) return Parity::kNoInteger;
-  return bits(y) & unit ? Parity::kOdd : Parity::kEven;  // of 1, this is the exponent field's last bit, which is set
 }
 
 }  // namespace

@@ -2,13 +2,11 @@
 #include "math/polynomial.h"
 #include "math/scalar.h"
 #include "math/scalar/trig_huge.h"
-#include "math/tables/sine_grid.h"
 #include "math/tables/tangent.h"
+#include "math/trig/grid.h"
 
 namespace kpl::math {
 namespace {
-
-constexpr double k32OverPi = 0x1.45f306dc9c883p3;
 
 /// Below these magnitudes, the products of the step count with the first two parts of pi/32 are exact.
 constexpr double kSineLimit = 90112;
@@ -22,7 +20,7 @@ int nearestInteger(double x) { return int(x + orSign(0.5, signBit(x))); }
 
 /// x = steps pi/32 + r + tail.
 struct GridReduction {
-  GridReduction(double x, const double (&piOver32)[3]) : steps(nearestInteger(x * k32OverPi)) {
+  GridReduction(double x, const double (&piOver32)[3]) : steps(nearestInteger(x * (32 * std::numbers::inv_pi))) {
     rough = x - steps * piOver32[0];
     const double middle = steps * piOver32[1];
     r = rough - middle;
@@ -37,13 +35,12 @@ struct GridReduction {
 
 /// sin(x + shift pi/32) = sin B cos r + cos B sin r for the nearest grid angle B. Largest error seen: 0.51 ulp.
 double shiftedSine(double x, int shift) {
-  static constexpr double kPiOver32[] = {0x1.921fb544p-4, 0x1.0b4611a6p-38, 0x1.3198a2e037073p-73};
   // Side by side: (sin r - r) / r^3 and (cos r - 1) / r^2.
   static constexpr Doubles kSeries[] = {
       {-1.0 / 6, -1.0 / 2}, {1.0 / 120, 1.0 / 24}, {-1.0 / 5040, -1.0 / 720}, {1.0 / 362880, 1.0 / 40320}};
 
   const auto [steps, rough, r, tail] = GridReduction(x, kPiOver32);
-  const SineGridRow<double>& row = kSineGrid[(steps + shift) & 63];
+  const SineGridRow<double>& row = sinTbl[(steps + shift) & 63];
   const double cosine = row.cosRest + row.cosPower;
   const double r2 = r * r;
   const Doubles series = (kSeries[0] + kSeries[1] * r2) + (r2 * r2) * (kSeries[2] + (kSeries[3] * rough) * r);
@@ -57,13 +54,14 @@ double shiftedSine(double x, int shift) {
 
 /// numerator / y, where y is the distance from x to the nearest multiple of pi/2 and the numerator is 0 or 1.
 DoubleDouble poleTerm(double x, double numerator) {
-  static constexpr double kPiOver32[] = {0x1.921fb54444p-4, -6.7164665968614437e-14, 0x1.8a2e03707344ap-85};
-  static constexpr double kRestOfPiOver32 = -6.7164665968574641e-14;
+  // pi/32 in three parts, and all that follows the first in one.
+  static constexpr double kStep[] = {0x1.921fb54444p-4, -6.7164665968614437e-14, 0x1.8a2e03707344ap-85};
+  static constexpr double kRestOfStep = -6.7164665968574641e-14;
 
-  const double steps = 16.0 * nearestInteger(x * 0x1.45f306dc9c883p-1);
-  const double rough = x - steps * kPiOver32[0];
-  const double yHead = keep(rough - steps * kRestOfPiOver32, uint64_t{0xFFFFFFFFFFFC0000});
-  const double yTail = ((rough - yHead) - steps * kPiOver32[1]) - steps * kPiOver32[2];
+  const double steps = 16.0 * nearestInteger(x * (2 * std::numbers::inv_pi));
+  const double rough = x - steps * kStep[0];
+  const double yHead = keep(rough - steps * kRestOfStep, uint64_t{0xFFFFFFFFFFFC0000});
+  const double yTail = ((rough - yHead) - steps * kStep[1]) - steps * kStep[2];
   // The 35 bits of yHead times the 18 of the quotient's head are exact.
   const double quotient = numerator / yHead;
   const double head = keep(quotient, uint64_t{0xFFFFFFF800000000});
@@ -83,11 +81,11 @@ double j5_ownsCosOne_j5z3(double x) { return below(x, 0x1p-252) ? 1 - magnitude(
 
 /// A Taylor polynomial around the nearest multiple of pi/32, less the pole if it is near. Largest error seen: 0.53 ulp.
 double j5_ownsTanOne_j5(double x) {
-  static constexpr double kPiOver32[] = {0x1.921fb5444p-4, 0x1.68c234c4cp-43, 0x1.98a2e03707345p-81};
+  static constexpr double kStep[] = {0x1.921fb5444p-4, 0x1.68c234c4cp-43, 0x1.98a2e03707345p-81};
   if (below(x, 0x1p-125)) return (x + x * 0x1p55) * 0x1p-55;
 
-  const auto [steps, rough, r, tail] = GridReduction(x, kPiOver32);
-  const TangentRow& row = kTangentGrid[steps & 31];
+  const auto [steps, rough, r, tail] = GridReduction(x, kStep);
+  const TangentRow& row = tanTbl_j5[steps & 31];
   Doubles halves{};
   for (int k = 7; k >= 0; --k) halves = halves * r + Doubles{row.c[k][0], row.c[k][1]};
   const double r4 = (r * r) * (r * r);

@@ -9,30 +9,29 @@ namespace {
 
 using Extended = long double;
 
-constexpr double _Pi4Inv = 0x1.45f306dc9c883p0;
+constexpr double _Pi4Inv = 4 * std::numbers::inv_pi;
 
-/// -pi/4 in parts. The leading ones are so short that their products with any count below 2^22, and below 2^31, are
-/// exact.
+/// -pi/4 in parts. The leading ones have exact products with counts below 2^22 (three parts) and 2^31 (four).
 constexpr double _Pi4x3[] = {-0x1.921fb54443p-1, 0x1.73dcb3b39ap-44, -0x1.45c06e0e68948p-87};
 constexpr double _Pi4x4[] = {-0x1.921fb544p-1, -0x1.0b4611a6p-35, -0x1.3198a2ep-70, -0x1.b839a252049c1p-105};
 
 /// (sin r - r) / r^3 and (cos r - 1) / r^2, in powers of r^2.
-constexpr Extended kSine[] = {-0x1.5555555555555556p-3L,     0x1.111111111111110ep-7L,   -0x1.a01a01a01a018a4ep-13L,
-                              0x1.71de3a556c2c8becp-19L,     -0x1.ae64567e732f04b6p-26L, 0x1.61245fb517697e66p-33L,
-                              -7.646961372069910720299e-13L, 0x1.9242c54260ff0c20p-49L};
-constexpr Extended kCosine[] = {-0x1.0000000000000000p-1L,  0x1.555555555555554ap-5L,   -0x1.6c16c16c16c1385ep-10L,
-                                0x1.a01a01a01959e048p-16L,  -0x1.27e4fb767eca07fcp-22L, 0x1.1eed8d315bddb09ap-29L,
-                                -0x1.9393d46dfcf3b574p-37L, 0x1.ab0a0f9c1740758cp-45L};
+constexpr Extended _SP[] = {-0x1.5555555555555556p-3L,     0x1.111111111111110ep-7L,   -0x1.a01a01a01a018a4ep-13L,
+                            0x1.71de3a556c2c8becp-19L,     -0x1.ae64567e732f04b6p-26L, 0x1.61245fb517697e66p-33L,
+                            -7.646961372069910720299e-13L, 0x1.9242c54260ff0c20p-49L};
+constexpr Extended _CP[] = {-0x1.0000000000000000p-1L,  0x1.555555555555554ap-5L,   -0x1.6c16c16c16c1385ep-10L,
+                            0x1.a01a01a01959e048p-16L,  -0x1.27e4fb767eca07fcp-22L, 0x1.1eed8d315bddb09ap-29L,
+                            -0x1.9393d46dfcf3b574p-37L, 0x1.ab0a0f9c1740758cp-45L};
 
 /// (tan r - r) / r^3 as a quotient, and (cot r - 1/r) / r, in powers of r^2.
-constexpr Extended kTangentNumerator[] = {-0x1.8cc58e215ed899acp-2L, 0x1.9859a7656158960cp-6L,
-                                          -0x1.2a67545190a001c6p-12L, 0x1.64cc34768cda5fe0p-26L};
-constexpr Extended kTangentDenominator[] = {-0x1.29942a9907227338p0L, 0x1.145889c586d56d46p-1L,
-                                            -0x1.d3bb4d9da0d16e1ep-6L, 0x1.37fefaeca39d041ep-12L};
-constexpr Extended kCotangent[] = {-0x1.5555555555555556p-2L,  -0x1.6c16c16c16c16c5ep-6L,  -0x1.1566abc01155bf4ep-9L,
-                                   -0x1.bbd7793350330b40p-13L, -0x1.66a8f2bed46ee0cap-16L, -0x1.22805d9107e351f2p-19L,
-                                   -0x1.d6db1c17192de794p-23L, -0x1.7da6cf93b2206ab6p-26L, -0x1.353170a9693c50d6p-29L,
-                                   -0x1.f988c8ee345e10e2p-33L, -0x1.74ed5da43b534ab2p-36L, -0x1.e40b3786ffd40146p-39L};
+constexpr Extended _TP[] = {-0x1.8cc58e215ed899acp-2L, 0x1.9859a7656158960cp-6L, -0x1.2a67545190a001c6p-12L,
+                            0x1.64cc34768cda5fe0p-26L};
+constexpr Extended _TQ[] = {-0x1.29942a9907227338p0L, 0x1.145889c586d56d46p-1L, -0x1.d3bb4d9da0d16e1ep-6L,
+                            0x1.37fefaeca39d041ep-12L};
+constexpr Extended _GP[] = {-0x1.5555555555555556p-2L,  -0x1.6c16c16c16c16c5ep-6L,  -0x1.1566abc01155bf4ep-9L,
+                            -0x1.bbd7793350330b40p-13L, -0x1.66a8f2bed46ee0cap-16L, -0x1.22805d9107e351f2p-19L,
+                            -0x1.d6db1c17192de794p-23L, -0x1.7da6cf93b2206ab6p-26L, -0x1.353170a9693c50d6p-29L,
+                            -0x1.f988c8ee345e10e2p-33L, -0x1.74ed5da43b534ab2p-36L, -0x1.e40b3786ffd40146p-39L};
 
 /// The angle quadrant pi/2 + r, with |r| <= pi/4. Only the low two bits of the quadrant count.
 struct Angle {
@@ -65,15 +64,15 @@ Extended evenSeries(Extended r, const Extended (&c)[8]) {
 
 Extended sine(Angle angle) {
   const auto [quadrant, r] = angle;
-  const Extended value = quadrant & 1 ? 1 + evenSeries(r, kCosine) : r + r * evenSeries(r, kSine);
+  const Extended value = quadrant & 1 ? 1 + evenSeries(r, _CP) : r + r * evenSeries(r, _SP);
   return quadrant & 2 ? -value : value;
 }
 
 Extended tangent(Angle angle) {
   const auto [quadrant, r] = angle;
   const Extended r2 = r * r;
-  if (quadrant & 1) return -(1 / r + r * evenOdd(r2, kCotangent));
-  return r + r * (r2 * horner(r2, kTangentNumerator) / horner(r2, kTangentDenominator));
+  if (quadrant & 1) return -(1 / r + r * evenOdd(r2, _GP));
+  return r + r * (r2 * horner(r2, _TP) / horner(r2, _TQ));
 }
 
 /// The memory image of an extended number.
@@ -106,7 +105,7 @@ int j5_ownsReducePi(int offset, double out[2], long double x) {
   ExtendedBits image;
   __builtin_memcpy(&image, &x, 10);
   const int excess = image.signAndExponent - 16383 - 34;
-  const int32_t* chunk = kChunksOf4OverPi + excess / 31;
+  const int32_t* chunk = __4onpi_31l + excess / 31;
 
   // The halves carry the weight of the current chunk. Each step yields the two products of about equal size.
   const Extended unit = powerOfTwo(excess % 31 - 28);
@@ -139,9 +138,9 @@ int j5_ownsReducePi(int offset, double out[2], long double x) {
   sum = accumulate(sum, Extended(-carry - (octant & 1)));
   const auto [head, tail] = twoSum(sum.head, sum.tail);
 
-  constexpr DoubleDouble kQuarterPi{0x1.921fb544p-1, 0x1.0b4611a626331p-35};
-  const Extended small = tail * kQuarterPi.head + (head + tail) * kQuarterPi.tail;
-  const Extended large = head * kQuarterPi.head;
+  constexpr DoubleDouble _pi04_2d{0x1.921fb544p-1, 0x1.0b4611a626331p-35};
+  const Extended small = tail * _pi04_2d.head + (head + tail) * _pi04_2d.tail;
+  const Extended large = head * _pi04_2d.head;
   const Extended r = small + large;
   out[0] = double((r + 6144 * r) - 6144 * r);  // the leading 51 bits
   out[1] = double(small + (large - out[0]));

@@ -7,7 +7,7 @@
 namespace kpl::math {
 
 /// atan b for the five-bit numbers b from 1/32 to 32.
-alignas(16) inline constexpr DoubleDouble kAtanOfFiveBits[161] = {
+alignas(16) inline constexpr DoubleDouble atanTbl[161] = {
     {0x1.ffd55bba97625p-6, -0x1.5ec431444912cp-60}, {0x1.0fe66da9b94eep-5, -0x1.164e77d4eb175p-60},
     {0x1.1fe1a5c2ec497p-5, 0x1.886091e8fc4cbp-59}, {0x1.2fdc4e3737dddp-5, -0x1.1e5e438d0ba04p-59},
     {0x1.3fd65f169c9d9p-5, 0x1.7230a716461b5p-61}, {0x1.4fcfd072dff79p-5, 0x1.6d85bec38d078p-59},
@@ -92,7 +92,7 @@ alignas(16) inline constexpr DoubleDouble kAtanOfFiveBits[161] = {
 };
 
 /// atan b for b = 1.25 * 2^e and 1.75 * 2^e, from e = -3 on. The heads have 26 bits.
-alignas(16) inline constexpr DoubleDouble kAtanOfHalfOctave[114] = {
+alignas(16) inline constexpr DoubleDouble __internal_CoutTab[114] = {
     {0x1.3d6eee8p-3, 0x1.8cc4d8b0d1d86p-32}, {0x1.b90d75p-3, 0x1.493051022f622p-30},
     {0x1.3627738p-2, -0x1.f02868658e951p-31}, {0x1.a64eecp-2, 0x1.e611fe5b6427dp-29},
     {0x1.1e00ba8p-1, 0x1.ef7f59f9b5c83p-28}, {0x1.700a7c8p-1, -0x1.43dce618c34d2p-28},

@@ -43,7 +43,7 @@ alignas(16) inline constexpr DoubleDouble kExp2By64[64] = {
 };
 
 /// 2^(j/64) = head (1 + tail).
-alignas(16) inline constexpr DoubleDouble kExp2By64Relative[64] = {
+alignas(16) inline constexpr DoubleDouble _qvrdExpHATab[64] = {
     {0x1p0, 0}, {0x1.02c9a3e778061p0, -0x1.160139cd8dc5dp-56},
     {0x1.059b0d3158574p0, 0x1.cd2523567f613p-55}, {0x1.0874518759bc8p0, 0x1.0f74e61e6c861p-57},
     {0x1.0b5586cf9890fp0, 0x1.79aa65d837b6dp-54}, {0x1.0e3ec32d3d1a2p0, 0x1.ebe3d702f9cd1p-60},
@@ -79,7 +79,7 @@ alignas(16) inline constexpr DoubleDouble kExp2By64Relative[64] = {
 };
 
 /// 2^(j/64) = head (1 + tail), with the head rounded down.
-alignas(16) inline constexpr DoubleDouble kExp2By64Truncated[64] = {
+alignas(16) inline constexpr DoubleDouble expTbl[64] = {
     {0x1p0, 0}, {0x1.02c9a3e77806p0, 0x1.d7bbf0e03754ep-53},
     {0x1.059b0d3158574p0, 0x1.cd2523567f613p-55}, {0x1.0874518759bc8p0, 0x1.0f74e61e6c861p-57},
     {0x1.0b5586cf9890fp0, 0x1.79aa65d837b6dp-54}, {0x1.0e3ec32d3d1a2p0, 0x1.ebe3d702f9cd1p-60},
@@ -162,7 +162,7 @@ alignas(16) inline constexpr HeadTail<float> kExp2By128Float[128] = {
 };
 
 /// 2^(j/256) = head + tail.
-alignas(16) inline constexpr DoubleDouble kExp2By256[256] = {
+alignas(16) inline constexpr DoubleDouble expfTbl[256] = {
     {0x1p0, 0}, {0x1.00b1afa5abcbfp0, -0x1.4f6b2a7609f71p-55},
     {0x1.0163da9fb3335p0, 0x1.b61299ab8cdb7p-54}, {0x1.02168143b0281p0, -0x1.2bf310fc54eb6p-55},
     {0x1.02c9a3e778061p0, -0x1.19083535b085dp-56}, {0x1.037d42e11bbccp0, 0x1.56811eeade11ap-57},

@@ -14,7 +14,7 @@ struct LnRareRow {
 };
 
 /// Row j has 64 / (64 + j), rounded to 11 bits.
-alignas(16) inline constexpr LnRareRow kLnRare[65] = {
+alignas(16) inline constexpr LnRareRow _qvrsLnHATab[65] = {
     {0x1p0, 0, 0}, {0x1.f8p-1, 0x1.0205658ap-6, -0x1.94f716c1b8bdfp-39},
     {0x1.f08p-1, 0x1.f7a9b168p-6, -0x1.f5ea936c720c1p-40}, {0x1.e9p-1, 0x1.788595a38p-5, -0x1.4422c3420ece9p-40},
     {0x1.e2p-1, 0x1.eea31c008p-5, -0x1.47844f93f24eep-41}, {0x1.dbp-1, 0x1.333d7f818p-4, 0x1.fa5b5255f91dfp-43},
@@ -312,7 +312,7 @@ alignas(16) inline constexpr DoubleDouble kLnBiased[513] = {
 };
 
 /// -ln((128 + j) / 256), with heads that are multiples of 2^-42.
-alignas(16) inline constexpr DoubleDouble kLnBy256[129] = {
+alignas(16) inline constexpr DoubleDouble logTbl[129] = {
     {0x1.62e42fefa38p-1, 0x1.ef35793c7673p-45}, {0x1.5ee82aa2418p-1, 0x1.202380cda46bep-45},
     {0x1.5af405c3648p-1, 0x1.dfa63ac10c9fbp-45}, {0x1.5707a26bb9p-1, -0x1.cccfe80199f84p-44},
     {0x1.5322e268678p-1, 0x1.5ccc45d257531p-47}, {0x1.4f45a835a5p-1, -0x1.e6c516d93b8fbp-45},
@@ -381,7 +381,7 @@ alignas(16) inline constexpr DoubleDouble kLnBy256[129] = {
 };
 
 /// log2(L / B) for L = 185/128 and the ten-bit numbers B from L/2 to L. The heads are multiples of 2^-42.
-alignas(16) inline constexpr DoubleDouble kLog2OfBreakpoint[513] = {
+alignas(16) inline constexpr DoubleDouble powTbl_j5[513] = {
     {0x1p0, 0}, {0x1.ff00a2d8c28p-1, 0x1.a59887e55139dp-44},
     {0x1.fe019ddb5bp-1, 0x1.c69ba4189c53bp-46}, {0x1.fd02f0cafd8p-1, 0x1.e16684188cc7ap-44},
     {0x1.fc049b6b1ep-1, 0x1.d36e839c421f2p-44}, {0x1.fb069d7f6e8p-1, -0x1.5a51014eccd9bp-47},

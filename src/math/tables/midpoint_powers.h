@@ -66,7 +66,7 @@ alignas(16) inline constexpr double kMidpointInverseCbrt[96] = {
 };
 
 /// The power 2/3.
-alignas(16) inline constexpr DoubleDouble kMidpointPow2o3[96] = {
+alignas(16) inline constexpr DoubleDouble _tqzsPow2o3HATab[96] = {
     {0x1.02a8e6b002971p0, -0x1.1c7fd26caa23p-54}, {0x1.07f053120e75dp0, -0x1.17135e85a235fp-54},
     {0x1.0d2a5d803d9b6p0, -0x1.184160b139529p-55}, {0x1.125789c84d07bp0, 0x1.e4c3768edc8adp-54},
     {0x1.17785317bd918p0, -0x1.850c5035aa896p-58}, {0x1.1c8d2cc4abb1fp0, 0x1.c66ca54d83003p-54},
@@ -118,7 +118,7 @@ alignas(16) inline constexpr DoubleDouble kMidpointPow2o3[96] = {
 };
 
 /// The power 3/2.
-alignas(16) inline constexpr DoubleDouble kMidpointPow3o2[64] = {
+alignas(16) inline constexpr DoubleDouble _tqzsPow3o2HATab[64] = {
     {0x1.0605fc05f41bcp0, -0x1.cf0d581dcd522p-54}, {0x1.123595dae9681p0, 0x1.23bc1fcfe75c9p-54},
     {0x1.1e941a19df84ap0, -0x1.369297bfeed4ap-54}, {0x1.2b20d9612627ap0, 0x1.951c980420a8fp-54},
     {0x1.37db2bc668f8ap0, 0x1.ba11943822eaap-54}, {0x1.44c27052cac27p0, -0x1.421708b45c0fdp-55},

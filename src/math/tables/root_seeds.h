@@ -7,7 +7,7 @@
 namespace kpl::math {
 
 /// 1/sqrt(2^d (1 + k/256)) at 256 d + k, as a multiple of 2^-11.
-alignas(16) inline constexpr double kSqrtSeed[512] = {
+alignas(16) inline constexpr double _tqzdSqrtHATab[512] = {
     0x1p0, 0x1.ffp-1, 0x1.fep-1, 0x1.fdp-1, 0x1.fcp-1, 0x1.fbp-1, 0x1.fap-1, 0x1.f94p-1, 0x1.f84p-1,
     0x1.f74p-1, 0x1.f64p-1, 0x1.f54p-1, 0x1.f48p-1, 0x1.f38p-1, 0x1.f28p-1, 0x1.f1cp-1, 0x1.f0cp-1, 0x1.efcp-1,
     0x1.efp-1, 0x1.eep-1, 0x1.edp-1, 0x1.ec4p-1, 0x1.eb4p-1, 0x1.ea8p-1, 0x1.e98p-1, 0x1.e8cp-1, 0x1.e7cp-1,
@@ -68,7 +68,7 @@ alignas(16) inline constexpr double kSqrtSeed[512] = {
 };
 
 /// 1/sqrt(2^d (1 + k/32)) at 32 d + k, to 13 bits.
-alignas(16) inline constexpr double kInverseSqrtSeed[65] = {
+alignas(16) inline constexpr double __internal__tqzdInvSqrtHATab[65] = {
     0x1p0, 0x1.f83p-1, 0x1.f0bp-1, 0x1.e99p-1, 0x1.e2bp-1, 0x1.dc2p-1, 0x1.d5dp-1, 0x1.cfcp-1, 0x1.c9fp-1,
     0x1.c45p-1, 0x1.befp-1, 0x1.b9bp-1, 0x1.b4ap-1, 0x1.afcp-1, 0x1.ab1p-1, 0x1.a68p-1, 0x1.a21p-1, 0x1.9dcp-1,
     0x1.99ap-1, 0x1.959p-1, 0x1.91ap-1, 0x1.8ddp-1, 0x1.8a2p-1, 0x1.869p-1, 0x1.831p-1, 0x1.7fap-1, 0x1.7c5p-1,
@@ -80,7 +80,7 @@ alignas(16) inline constexpr double kInverseSqrtSeed[65] = {
 };
 
 /// 1/cbrt(1 + k/32), rounded down to a multiple of 2^-8.
-alignas(16) inline constexpr double kCbrtSeed[32] = {
+alignas(16) inline constexpr double __internal__tqzdCbrtTab[32] = {
     0x1p0, 0x1.fap-1, 0x1.f4p-1, 0x1.fp-1, 0x1.ecp-1, 0x1.e6p-1, 0x1.e2p-1, 0x1.dep-1, 0x1.dap-1, 0x1.d6p-1,
     0x1.d2p-1, 0x1.cep-1, 0x1.ccp-1, 0x1.c8p-1, 0x1.c4p-1, 0x1.c2p-1, 0x1.bep-1, 0x1.bcp-1, 0x1.b8p-1, 0x1.b6p-1,
     0x1.b2p-1, 0x1.bp-1, 0x1.aep-1, 0x1.aap-1, 0x1.a8p-1, 0x1.a6p-1, 0x1.a2p-1, 0x1.ap-1, 0x1.9ep-1, 0x1.9cp-1,
@@ -88,7 +88,7 @@ alignas(16) inline constexpr double kCbrtSeed[32] = {
 };
 
 /// 1/cbrt(2^d (1 + k/32)) at 32 d + k, as a multiple of 2^-8.
-alignas(16) inline constexpr double kInverseCbrtSeed[97] = {
+alignas(16) inline constexpr double _tqzdInvCbrtHATab[97] = {
     0x1p0, 0x1.fap-1, 0x1.f6p-1, 0x1.fp-1, 0x1.ecp-1, 0x1.e8p-1, 0x1.e4p-1, 0x1.ep-1, 0x1.dcp-1, 0x1.d8p-1,
     0x1.d4p-1, 0x1.dp-1, 0x1.ccp-1, 0x1.c8p-1, 0x1.c6p-1, 0x1.c2p-1, 0x1.cp-1, 0x1.bcp-1, 0x1.bap-1, 0x1.b6p-1,
     0x1.b4p-1, 0x1.bp-1, 0x1.aep-1, 0x1.acp-1, 0x1.a8p-1, 0x1.a6p-1, 0x1.a4p-1, 0x1.a2p-1, 0x1.ap-1, 0x1.9cp-1,

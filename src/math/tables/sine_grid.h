@@ -17,7 +17,7 @@ struct SineGridRow {
 };
 
 /// Row j is for the angle j pi/32.
-alignas(16) inline constexpr SineGridRow<double> kSineGrid[64] = {
+alignas(16) inline constexpr SineGridRow<double> sinTbl[64] = {
     {0, 0, 0, 0x1p0},
     {-0x1.3b92e176d6d31p-8, 0x1.917a6bc29b42cp-4, -0x1.e2718ep-60, 0x1p0},
     {-0x1.3ad06011469fbp-6, 0x1.8f8b83c69a60bp-3, -0x1.26d19cp-57, 0x1p0},

@@ -17,7 +17,7 @@ struct TangentRow {
 };
 
 /// Row j is for B = j pi/32.
-alignas(16) inline constexpr TangentRow kTangentGrid[32] = {
+alignas(16) inline constexpr TangentRow tanTbl_j5[32] = {
     {{{0, 0}, {0, 0x1.664f4882c10fap-6}, {0, -0x1.2b81a7095f84ep-411}, {0x1.5555555555555p-2, 0x1.226e355e6c23dp-7}, {0, -0x1.7e8c19b717646p-413}, {0x1.1111111111111p-3, 0x1.d6d3d0e157dep-9}, {0, -0x1.65c92e0d8be85p-415}, {0x1.ba1ba1ba1ba1cp-5, 0x1.7da36452b75e3p-10}}, {0, 0}, 0x1p0, 0, 0},
     {{{0, 0x1.53f834e435f9bp-6}, {0, 0x1.b74ea3c6e8e46p-6}, {0x1.97558dc230b9bp-4, 0x1.5ad63da5b7511p-7}, {0x1.62ac976fc4985p-2, 0x1.8130826cb3788p-7}, {0x1.1381eb6247521p-4, 0x1.57c8577bb08bap-8}, {0x1.27f838746482dp-3, 0x1.54e955922170cp-8}, {0x1.3e6093e66632p-5, 0x1.4e39111055b3p-9}, {0x1.fa8ae1f1dca06p-5, 0x1.301df0de9dae3p-9}}, {0x1.936bb8c5b2da2p-4, 0x1.87d054f689d7ap-58}, 0x1p0, 0x1.3dde2a8935dd9p-7, 0},
     {{{0, 0x1.a34075a279ea3p-5}, {0, 0x1.70153432d65fap-5}, {0x1.a77d9d62ca5f8p-3, 0x1.d03ef891a4602p-6}, {0x1.8cf51433258fap-2, 0x1.7a265b35f4628p-6}, {0x1.2b15401771ceap-3, 0x1.f88e3b58fd909p-7}, {0x1.7370fc028a723p-3, 0x1.88f57f3562f8ep-7}, {0x1.6dfaa214368e9p-4, 0x1.0f44c20b7f9fp-7}, {0x1.6cb8e172dbbfp-4, 0x1.9b4b628891863p-8}}, {0x1.975f5e0553158p-3, 0x1.ef5d367441946p-61}, 0x1p0, 0x1.4420303dec55p-5, 0},
@@ -53,7 +53,7 @@ alignas(16) inline constexpr TangentRow kTangentGrid[32] = {
 };
 
 /// 4/pi is the sum of entry j times 2^(1 - 31 j).
-alignas(16) inline constexpr int32_t kChunksOf4OverPi[537] = {
+alignas(16) inline constexpr int32_t __4onpi_31l[537] = {
     0x0, 0x517cc1b7, 0x1391054a, 0x3f84eafa, 0x1f534ddc, 0x6db14ac, 0x64f10e41, 0x3fca2c7, 0x2bdebbc5,
     0x30db9237, 0xe909374, 0x5c00c925, 0x6ea09d19, 0x10e7f0ef, 0x2c72c4a6, 0x4e7dd104, 0x35f52ebb, 0x224274ce,
     0x1c09ad17, 0x6fc82732, 0x1d639835, 0x19cfa4e4, 0x117e2ef7, 0x7250763f, 0x7897ffde, 0x2cc07f7, 0x4bc462d6,

@@ -2,8 +2,6 @@
 // serves: sin a = (-1)^n sin(a - n pi). A cosine is the same with an n halfway between two integers.
 #pragma once
 
-#include <numbers>
-
 #include "math/polynomial.h"
 #include "math/trig/policy.h"
 

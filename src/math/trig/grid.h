@@ -8,12 +8,15 @@
 
 #include <iterator>
 
-#include "core/simd/pair.h"
+#include "core/simd/transpose.h"
 #include "math/double_double.h"
 #include "math/polynomial.h"
 #include "math/tables/sine_grid.h"
 
 namespace kpl::math {
+
+/// The step of sinTbl in three parts. Products of the first two with counts of up to 20 bits are exact.
+inline constexpr double kPiOver32[] = {0x1.921fb544p-4, 0x1.0b4611a6p-38, 0x1.3198a2e037073p-73};
 
 /// V is a vector or a scalar.
 template <class V>
@@ -29,8 +32,7 @@ template <unsigned Points>
 SineGridRow<Floats> rowAt(const SineGridRow<float> (&grid)[Points], Words point) {
   const Words j = point % Points;
   const auto row = [&](int lane) { return loadAligned(&grid[j[lane]].cosRest); };
-  Floats a = row(0), b = row(1), c = row(2), d = row(3);
-  _MM_TRANSPOSE4_PS(a, b, c, d);
+  const auto [a, b, c, d] = transpose(tabulate<4>(row));
   return {a, b, c, d};
 }
 

@@ -19,7 +19,7 @@ QuarterTurns reduceByParts(double a) {
   static constexpr double kFourParts[] = {0x1.921fb54p-1, 0x1.10b4612p-31, -0x1.676733cp-61, 0x1.1701b839a252p-89};
   static constexpr double kFiveParts[] = {0x1.921fap-1, 0x1.54443p-21, -0x1.73dcap-44, -0x1.3b39ap-64,
                                           0x1.45c06e0e68948p-87};
-  const int64_t count = (int64_t(a * 0x1.45f306dc9c883p0) + 1) / 2;  // a 4/pi counts octants
+  const int64_t count = (int64_t(a * (4 * std::numbers::inv_pi)) + 1) / 2;
   const double octants = double(2 * count);
   const bool fourSuffice = a < 0x1p23;
   const double* part = fourSuffice ? kFourParts : kFiveParts;
@@ -75,25 +75,24 @@ QuarterTurns reduceBySlices(double a) {
 
 // ---- Evaluation on the grid of the multiples of pi/32, with Taylor's series
 
-constexpr unsigned kPoints = std::size(kSineGrid);
+constexpr unsigned kPoints = std::size(sinTbl);
 constexpr unsigned kQuarter = kPoints / 4;
 
 GridAngle<double> placeOnGrid(double x) {
-  constexpr double kStep[] = {0x1.921fb544p-4, 0x1.0b4611a6p-38, 0x1.3198a2e037073p-73};
   double remainder[2];
   const unsigned quadrant = __internal_reduce_pio2d(x, remainder);
-  const double shifted = remainder[0] * 0x1.45f306dc9c883p3 + kShifter<double>;
+  const double shifted = remainder[0] * (32 * std::numbers::inv_pi) + kShifter<double>;
   const double steps = shifted - kShifter<double>;
-  const double rough = remainder[0] - steps * kStep[0];
-  const double r = rough - steps * kStep[1];
+  const double rough = remainder[0] - steps * kPiOver32[0];
+  const double r = rough - steps * kPiOver32[1];
   return {bits(shifted) + quadrant * kQuarter,
-          {r, (((remainder[1] - steps * kStep[1]) - steps * kStep[2]) - r) + rough}};
+          {r, (((remainder[1] - steps * kPiOver32[1]) - steps * kPiOver32[2]) - r) + rough}};
 }
 
 SineTerms<double> termsAt(GridAngle<double> angle) {
   static constexpr double kSinSeries[] = {-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880};
   static constexpr double kCosSeries[] = {-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320};
-  return sineTerms(kSineGrid[angle.point % kPoints], angle.offset, kSinSeries, kCosSeries);
+  return sineTerms(sinTbl[angle.point % kPoints], angle.offset, kSinSeries, kCosSeries);
 }
 
 /// The sum of the sine-cosine kernel, which keeps the rounding errors of the lead.
@@ -104,7 +103,7 @@ double compensatedSine(GridAngle<double> angle) {
 
 /// The sum of the other kernels: all that the offset adds, rounded to the last places of the lead, and then sin t.
 double plainSine(GridAngle<double> angle) {
-  const auto& row = kSineGrid[angle.point % kPoints];
+  const auto& row = sinTbl[angle.point % kPoints];
   const auto [r, e] = angle.offset;
   const SineTerms<double> t = termsAt(angle);
   double change = ((t.ofSin + t.ofCos) + r * row.cosPower) + r * row.cosRest;

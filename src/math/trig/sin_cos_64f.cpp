@@ -13,8 +13,8 @@ constexpr int kGridPoints = std::size(__internal_dSinCosPointTab);
 
 /// Subtracts the nearest multiple of pi/256, which is given in three parts.
 GridAngle<Doubles> __internal_reduce_pio256_d(Doubles a) {
-  constexpr double kStep[] = {0x1.921fb544p-7, 0x1.0b4611a6p-41, 0x1.3198a2e037073p-76};
-  const Doubles shifted = a * 0x1.45f306dc9c883p6 + kShifter<double>;
+  constexpr double kStep[] = {kPiOver32[0] / 8, kPiOver32[1] / 8, kPiOver32[2] / 8};
+  const Doubles shifted = a * (256 * std::numbers::inv_pi) + kShifter<double>;
   const Doubles steps = shifted - kShifter<double>;
   const auto [r, error] = fastTwoSum(a - steps * kStep[0], steps * -kStep[1]);
   return {bits(shifted), {r, error - steps * kStep[2]}};
