@@ -179,6 +179,13 @@ inline Doubles reciprocalEstimate(Doubles x) { return _mm_cvtps_pd(_mm_rcp_ps(_m
 inline Floats inverseRootEstimate(Floats x) { return _mm_rsqrt_ps(x); }
 inline Doubles inverseRootEstimate(Doubles x) { return _mm_cvtps_pd(_mm_rsqrt_ps(_mm_cvtpd_ps(x))); }
 
+/// 1/x by one Newton step on its estimate r.
+template <Vector V>
+V refinedReciprocal(V x, V r) {
+  return r * (2 - x * r);
+}
+inline Floats refinedReciprocal(Floats x) { return refinedReciprocal(x, reciprocalEstimate(x)); }
+
 /// Each lane's entry of a table, or one member of each lane's row.
 inline double lookUp(const double* table, uint64_t j) { return table[j]; }
 inline Floats lookUp(const float* table, Words j) { return Floats{table[j[0]], table[j[1]], table[j[2]], table[j[3]]}; }

@@ -12,14 +12,8 @@ using math::Ints;
 using math::inverseRootEstimate;
 using math::kInfinity;
 using math::reciprocalEstimate;
+using math::refinedReciprocal;
 using math::Words;
-
-/// 1 / x from its estimate r.
-template <Vector V>
-V refinedReciprocal(V x, V r) {
-  return r * (2 - x * r);
-}
-inline Floats refinedReciprocal(Floats x) { return refinedReciprocal(x, reciprocalEstimate(x)); }
 
 /// 1 / sqrt(x) from its estimate r.
 template <Vector V>

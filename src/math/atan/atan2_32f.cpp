@@ -93,9 +93,9 @@ struct FoldedAtan2 : Atan2<bits(0x1p-125f)> {
 };
 
 Floats exactQuotient(Floats n, Floats d) { return n / d; }
-Floats quickQuotient(Floats n, Floats d) { return n * quickReciprocal(d); }
+Floats quickQuotient(Floats n, Floats d) { return n * refinedReciprocal(d); }
 
-/// A division and degree 17. Largest error seen: 2.7 ulp.
+/// A division and degree 17. Largest error seen: 3.0 ulp.
 using Atan2LA = FoldedAtan2<kAtanLA, exactQuotient>;
 
 /// An estimated reciprocal and degree 7. Largest error seen: 3771 ulp.

@@ -35,7 +35,7 @@ struct AtanLA {
 /// An estimated reciprocal, which fails for infinity, and degree 7. Largest error seen: 3771 ulp.
 struct AtanEP {
   static Lanes<float> vector(Floats x) {
-    return {foldedArctangent(x, -quickReciprocal(x), [](Floats z) { return evenOdd(z, kAtanEP); }),
+    return {foldedArctangent(x, -refinedReciprocal(x), [](Floats z) { return evenOdd(z, kAtanEP); }),
             magnitude(x) == kInfinity<float>};
   }
   static constexpr auto rare = vsatan_cout_rare;

@@ -18,12 +18,6 @@ inline constexpr float kAtanLA[] = {1,
                                     0x1.64598p-9f};
 inline constexpr float kAtanEP[] = {0x1.ffe28ap-1f, -0x1.4d5146p-2f, 0x1.3c9036p-3f, -0x1.64904p-5f};
 
-/// 1/x by the estimate and one Newton step.
-inline Floats quickReciprocal(Floats x) {
-  const Floats estimate = reciprocalEstimate(x);
-  return estimate * (2.0f - x * estimate);
-}
-
 /// atan x = atan t with t = x up to |x| = 1, and +-pi/2 + atan t with t = -1/x beyond. quotient(t^2) is atan t / t.
 template <class V>
 V foldedArctangent(V x, V negatedReciprocal, auto quotient) {

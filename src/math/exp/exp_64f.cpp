@@ -52,7 +52,7 @@ struct ExpHA {
   static constexpr auto rare = vdexp_cout_rare;
 };
 
-/// 1024 powers, and e^r of degree 3. Largest error seen: 2.6 ulp.
+/// 1024 powers, and e^r of degree 3. Largest error seen: 2.7 ulp.
 struct ExpLA {
   static constexpr int kBlockVectors = 4;
   static constexpr double kPolynomial[] = {1, 1, 0x1.0000001ebfbep-1, 0x1.5555555555556p-3};

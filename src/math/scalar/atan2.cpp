@@ -51,7 +51,7 @@ double mainAngle(double y, double x) {
 
 extern "C" {
 
-/// Largest error seen: 1.6 ulp.
+/// Largest error seen: 1.8 ulp.
 double j5_ownsAtan2One(double y, double x) {
   if (inMainRange(y) && inMainRange(x)) return mainAngle(y, x);
   if (isSpecialPoint(y, x)) return angleOfSpecialPoint(y, x);

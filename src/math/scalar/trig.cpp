@@ -79,7 +79,7 @@ double j5_ownsSinOne_j5z3(double x) {
 
 double j5_ownsCosOne_j5z3(double x) { return below(x, 0x1p-252) ? 1 - magnitude(x) : shiftedSine(x, 16); }
 
-/// A Taylor polynomial around the nearest multiple of pi/32, less the pole if it is near. Largest error seen: 0.53 ulp.
+/// A Taylor polynomial around the nearest multiple of pi/32, less the pole if it is near. Largest error seen: 0.54 ulp.
 double j5_ownsTanOne_j5(double x) {
   static constexpr double kStep[] = {0x1.921fb5444p-4, 0x1.68c234c4cp-43, 0x1.98a2e03707345p-81};
   if (below(x, 0x1p-125)) return (x + x * 0x1p55) * 0x1p-55;

@@ -83,7 +83,9 @@ int vdsincos_cout_rare(const double* x, double* ySin, double* yCos) { return ofN
 
 struct SinHA : TwoPaths<double, sinOnGrid<Grid>, sinOnGrid<LargeGrid>, vdsin_cout_rare> {};
 struct CosHA : TwoPaths<double, cosOnGrid<Grid>, cosOnGrid<LargeGrid>, vdcos_cout_rare> {};
-struct SinCosHA : TwoPaths<double, sinCosOnGrid<Grid>, sinCosOnGrid<LargeGrid>, vdsincos_cout_rare> {};
+struct SinCosHA : TwoPaths<double, sinCosOnGrid<Grid>, sinCosOnGrid<LargeGrid>, vdsincos_cout_rare> {
+  static constexpr int kBlockVectors = 3;  // a fourth would spill its table rows
+};
 struct SinCosLA : TwoPaths<double, sinCosByFolding<FoldLA>, sinCosOnGrid<LargeGrid>, vdsincos_cout_rare> {};
 
 /// The enhanced-performance kernels leave every large angle to their scalar routines.
