@@ -31,6 +31,15 @@ TEST(Atan, DoubleKernelsKeepTheirBounds) {
                       {{1, 0x1.921fb54442d18p-1}, {0.5, 0x1.dac670561bb4fp-2}, {-INFINITY, -0x1.921fb54442d18p0}});
 }
 
+TEST(Atan, ANanKeepsItsPayloadInBlocksAndTail) {
+  const double nan = fromBits(bits(kNan<double>) | 1);
+  for (auto* kernel : own_kpls_dAtan_R5_ttab) {
+    std::vector<double> x(11, nan);
+    kernel(x.data(), x.data(), int(x.size()));
+    for (const double y : x) EXPECT_EQ(bits(y), bits(nan));
+  }
+}
+
 void expectAngles(BinaryKernel<float>* kernel, const std::vector<float>& y, const std::vector<float>& x, double bound) {
   std::vector<float> angle = x;
   ASSERT_EQ(kernel(y.data(), angle.data(), angle.data(), int(y.size())), kplStatusOk);

@@ -69,7 +69,8 @@ struct AtanHA {
   static constexpr auto rare = vdatan_cout_rare;
 };
 
-/// An estimated reciprocal, which fails for infinity, and degree 19. Largest error seen: 2.2e7 ulp.
+/// An estimated reciprocal and degree 19. Largest error seen: 2.2e7 ulp. The estimate fails for infinity, and cuts the
+/// payload of a NaN; which of the two NaNs then came out would be up to the compiler.
 struct AtanEP {
   static constexpr double kPolynomial[] = {0x1.ffffffeb5a845p-1,  -0x1.55553391ce4c9p-2, 0x1.999069c08617cp-3,
                                            -0x1.2414862594647p-3, 0x1.c0236e7018ba7p-4,  -0x1.56fcd7489159ap-4,
@@ -79,7 +80,7 @@ struct AtanEP {
     const Doubles r = reciprocalEstimate(x);
     const Doubles e = 1.0 - x * r;
     return {foldedArctangent(x, -(r + (e + e * e) * r), [](Doubles z) { return evenOdd(z, kPolynomial); }),
-            magnitude(x) == kInfinity<double>};
+            magnitudeAbove(x, 0x7FEFFFFF)};
   }
   static constexpr auto rare = vdatan_cout_rare;
 };
