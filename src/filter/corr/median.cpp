@@ -1,6 +1,8 @@
 // The running median: comparison networks for masks of 3 and 5, a sorted window for wider ones.
 #include "j5/filter/median.h"
 
+#include <tuple>
+
 #include "core/check.h"
 #include "core/simd/transpose.h"
 #include "filter/history.h"
@@ -42,20 +44,43 @@ V network(const std::array<V, 5>& w) {
   return high > w[4] ? (w[4] >= low ? w[4] : low) : high;
 }
 
-/// Each sample takes the slot of the oldest. Unrolled m times, the slots are registers.
+/// Filters the samples from `from` to `to` - 1 in the first lane, and in each of the other `lanes` as many that lie
+/// `stride` further on. Each sample takes the slot of the oldest. Unrolled m times, the slots are registers.
+template <int lanes, class T, class V, std::size_t m>
+[[gnu::always_inline]] inline void runNetwork(Block<T> block, std::array<V, m>& slots, Count from, Count to,
+                                              Count stride) {
+  const auto step = [&](Count i, int slot) {
+    slots[slot] = std::apply([](auto... x) { return V{x...}; },
+                             tabulate<lanes>([&](int lane) { return loadOne(block.pSrc + lane * stride + i); }));
+    const V medians = network(slots);
+    unrolled<lanes>([&](int lane) { storeOne(block.pDst + lane * stride + i, medians[lane]); });
+  };
+  Count i = from;
+  for (; i + Count{m} <= to; i += m) unrolled<m>([&](int k) { step(i + k, (k + m - 1) % m); });
+  if constexpr (lanes == 1) {
+    unrolled<m - 1>([&](int k) {
+      if (i + k < to) step(i + k, (k + m - 1) % m);
+    });
+  }
+}
+
+/// Each lane filters a stretch of its own, and the last goes on alone with what is left. The stretches are multiples
+/// of m long, so every sample meets the slots in the same order as in a single pass.
 template <int m, class T>
 void filterByNetwork(Block<T> block) {
   using V = Vec<Value<T>>;
+  constexpr int n = kLanes<Value<T>>;
+  const Count stretch = block.len / (n * m) * m;
   auto slots = tabulate<m>([&](int k) { return V{k < m - 1 ? block.history(k) : 0}; });
-  const auto step = [&](Count i, int slot) {
-    slots[slot] = V{loadOne(block.pSrc + i)};
-    storeOne(block.pDst + i, network(slots)[0]);
-  };
-  Count i = 0;
-  for (; i + m <= block.len; i += m) unrolled<m>([&](int k) { step(i + k, (k + m - 1) % m); });
-  unrolled<m - 1>([&](int k) {
-    if (i + k < block.len) step(i + k, (k + m - 1) % m);
-  });
+  if (stretch > 0) {
+    unrolled<n - 1>([&](int lane) {
+      const T* const pBefore = block.pSrc + (lane + 1) * stretch - (m - 1);
+      unrolled<m - 1>([&](int k) { slots[k][lane + 1] = loadOne(pBefore + k); });
+    });
+    runNetwork<n>(block, slots, 0, stretch, stretch);
+    slots = tabulate<m>([&](int k) { return V{slots[k][n - 1]}; });
+  }
+  runNetwork<1>(block, slots, n * stretch, block.len, 0);
 
   if (!block.pDlyDst) return;
   const auto last = tabulate<m>([&](int k) { return slots[k][0]; });

@@ -34,7 +34,11 @@ Kpl64u distance(const Kpl8u* pA, const Kpl8u* pB, Count size) {
     bytes = differingBits(loadAs<Kpl64u>(pA + i), loadAs<Kpl64u>(pB + i));
     i += 8;
   }
-  for (; i < size; ++i) bytes += differingBits<Kpl64u>(pA[i], pB[i]);
+  if (i < size) {
+    Kpl64u rest = 0;
+    for (; i < size; ++i) rest = rest << 8 | (pA[i] ^ pB[i]);
+    bytes += differingBits<Kpl64u>(rest, 0);
+  }
   return sums[0] + sums[1] + (bytes * 0x0101010101010101u >> 56);
 }
 

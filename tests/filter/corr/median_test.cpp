@@ -67,6 +67,18 @@ TEST(Median, NansAndZerosFollowTheComparisons) {
       identical(filtered({-1, -1, -1, 0.0f, -0.0f, 1}, {1, 1, -1, -0.0f, 0.0f}), {0.0f, -0.0f, -0.0f, -0.0f, -0.0f}));
 }
 
+TEST(Median, LongBlocksKeepTheOrderOfTheSlots) {
+  std::vector<float> x(135);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = i % 4 == 0 ? NAN : i * i % 17;
+  for (const int m : {3, 5}) {
+    std::vector<float> history(m - 1), inPieces = x;
+    for (float* p = inPieces.data(); p < inPieces.data() + x.size(); p += m) {
+      kplsFilterMedian_32f_I(p, m, m, history.data(), history.data(), Guarded(16 * m));
+    }
+    EXPECT_TRUE(identical(filtered(std::vector<float>(m - 1), x), inPieces));
+  }
+}
+
 TEST(Median, Checks) {
   const Guarded<Kpl8u> data(4), buffer(16);
   int size = -1;
