@@ -1,5 +1,6 @@
 #include <kpl/gen/window.h>
 
+#include "core/fp_mode.h"
 #include "gen/signal.h"
 #include "math/elementary.h"
 #include "math/scalar.h"
@@ -149,11 +150,25 @@ TEST(Window, KaiserUpToItsLimits) {
   EXPECT_EQ(kplsWinKaiser_16s_I(Guarded<Kpl16s>(3), 3, 308.5), kplStatusKaiserAlpha);
 }
 
+// From 2^26 on, single precision can no longer count the positions in steps of 4.
+TEST(Window, KaiserPositionsAdvanceInVeryLongVectors) {
+  constexpr int len = 9 << 24, middle = len / 2;
+  std::vector<Kpl16s> data(len);
+  data[middle] = 30000;
+  ASSERT_EQ(kplsWinKaiser_16s_I(data.data(), len, 4.0f / len), kplStatusOk);
+  EXPECT_NEAR(data[middle], 30000, 1);
+}
+
 TEST(Window, IntegersRoundTruncateAndSaturate) {
   using Shorts = std::vector<Kpl16s>;
   EXPECT_EQ(windowed(kplsWinBartlett_16s_I, Shorts{7, 3, 9, 5, 7}), (Shorts{0, 2, 9, 2, 0}));
   EXPECT_EQ(windowed(kplsWinHamming_16s_I, Shorts{19, 100, 100, 100, -100}), (Shorts{1, 54, 100, 54, -8}));
   EXPECT_EQ(windowed(kplsWinBlackman_16s_I, Shorts{9, 9000, -9000, 9}, 1e7f), (Shorts{0, 32767, -32768, 0}));
+}
+
+TEST(Window, HammingCoefficientsIgnoreTheRoundingMode) {
+  const auto y = withRounding(mxcsr::kDown, [] { return windowed(kplsWinHamming_16s_I, std::vector<Kpl16s>(3, 100)); });
+  EXPECT_EQ(y, (std::vector<Kpl16s>{8, 100, 8}));
 }
 
 TEST(Window, OnlySomeFormsOfLengthThreeIgnoreTheirEnds) {

@@ -4,6 +4,7 @@
 // split / x.
 #pragma once
 
+#include "arith/function/newton.h"
 #include "math/polynomial.h"
 #include "math/scalar.h"
 
@@ -50,10 +51,7 @@ V powerOfTwo(V shifted) {
 /// Divisions and the root are estimates, refined by one Newton step. e^x overflows from x = 88.38 on.
 inline Vec<Kpl32f> besselFar(Vec<Kpl32f> x) {
   using Fit = ShortBessel<Kpl32f>;
-  const auto reciprocal = [](Vec<Kpl32f> v) {
-    const auto estimate = math::reciprocalEstimate(v);
-    return (2 - v * estimate) * estimate;
-  };
+  using function::refinedReciprocal;
   const auto estimate = math::inverseRootEstimate(x);
   const auto inverseRoot = (3 - estimate * estimate * x) * estimate * 0.5f;
 
@@ -61,8 +59,8 @@ inline Vec<Kpl32f> besselFar(Vec<Kpl32f> x) {
   const auto shifted = x * 1.4426950216293335f + 0x1.8p23f, k = shifted - 0x1.8p23f;
   const auto r = (k * -0.693359375f + x) + k * 0.00021219444170128554f;
   const auto even = 12 * (r * r + 10), odd = r * (r * r + 60);
-  const auto exp = (even + odd) * reciprocal(even - odd) * powerOfTwo(shifted);
-  return inverseRoot * exp * math::horner(reciprocal(x) * Fit::kSplit, Fit::kFar);
+  const auto exp = (even + odd) * refinedReciprocal(even - odd) * powerOfTwo(shifted);
+  return inverseRoot * exp * math::horner(refinedReciprocal(x) * Fit::kSplit, Fit::kFar);
 }
 
 inline Vec<Kpl64f> besselFar(Vec<Kpl64f> x) {

@@ -11,10 +11,13 @@ using Doubles = Vec<Kpl64f>;
 
 enum Kind { kHann, kHamming };
 
+/// One table for each precision: a conversion at run time would follow the caller's rounding mode.
+template <class Real>
 struct Coefficients {
-  double a, b;
+  Real a, b;
 };
-constexpr Coefficients kCoefficients[] = {{0.5, 0.5}, {0.54, 0.46}};
+template <class Real>
+constexpr Coefficients<Real> kCoefficients[] = {{0.5, 0.5}, {0.54, 0.46}};
 
 /// b cos(n theta) for the parts of two real elements, or of one complex element, a step.
 template <class T>
@@ -36,8 +39,8 @@ void raisedCosine(const T* pSrc, T* pDst, Count len) {
   const Windowed<T> data = {pSrc, pDst, len};
   if (kSingle && kind == kHann && len == 3) return data.applyShortest();
 
-  data.weighInwards(len / 2, [terms = cosineTerms<T>(kCoefficients[kind].b, len)]() mutable {
-    constexpr double a = kCoefficients[kind].a;
+  data.weighInwards(len / 2, [terms = cosineTerms<T>(kCoefficients<double>[kind].b, len)]() mutable {
+    constexpr double a = kCoefficients<double>[kind].a;
     if constexpr (kSingle)
       return narrow<Kpl32f>(Pair<Doubles>{a - terms.next(), a - terms.next()});
     else
@@ -50,7 +53,7 @@ void raisedCosine(const T* pSrc, T* pDst, Count len) {
 template <class T>
 void raisedCosine16(const T* pSrc, T* pDst, Count len, Kind kind) {
   const Windowed<T> data = {pSrc, pDst, len};
-  const auto a = static_cast<Kpl32f>(kCoefficients[kind].a), b = static_cast<Kpl32f>(kCoefficients[kind].b);
+  const Kpl32f a = kCoefficients<Kpl32f>[kind].a, b = kCoefficients<Kpl32f>[kind].b;
   data.mapPair(0, [=](Kpl16s x) { return static_cast<Kpl16s>(x * (a - b)); });
 
   const double c = j5_kplsCosOne(windowAngle(len));
