@@ -1,4 +1,4 @@
-// The sparse filter: the sparse FIR kernel makes the feed-forward sums, and a serial recursion adds the feedback.
+// The sparse filter: the sparse FIR kernel makes the feed-forward sums, and a recursion adds the feedback.
 
 #include "filter/fir/sparse.h"
 
@@ -32,6 +32,9 @@ using iir::SparsePart;
 
 constexpr Count kAlignment = 16;
 
+/// From this length on, the vector kernel beats the serial loop.
+constexpr Count kShortestRun = 16;
+
 /// Carves the record and its arrays, and gives what the record is to hold.
 IIRSparseState_32f carve(Carver& carver, int nzTapsLen, int nzTapsLen2, int order, int order2) {
   static_assert(sizeof(IIRSparseState_32f) == 64, "it enters the reported size");
@@ -60,6 +63,14 @@ void fill(const SparsePart& part, const Kpl32f* pTaps, const Kpl32s* pPositions,
 
 /// pWindow holds `order` outputs and then `count` feed-forward sums, which become outputs in their turn.
 void addFeedback(const SparsePart part, Kpl32f* pWindow, Count count) {
+  // A run no longer than the smallest delay does not depend on itself, so it can be filtered like an input.
+  if (const Count run = part.order - part.pOffsets[part.nzTapsLen - 1]; run >= kShortestRun) {
+    for (Count k = 0; k < count; k += run) {
+      j5_ownFIRSparse_32f(part.pTaps, part.pOffsets, pWindow + k, pWindow + part.order + k, part.nzTapsLen,
+                          std::min(run, count - k));
+    }
+    return;
+  }
   for (Count k = 0; k < count; ++k) {
     Kpl32f y = loadOne(pWindow + part.order + k);
     for (int t = 0; t < part.nzTapsLen; ++t) y += part.pTaps[t] * loadOne(pWindow + part.pOffsets[t] + k);

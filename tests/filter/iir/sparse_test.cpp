@@ -38,7 +38,7 @@ void expectStream(const std::vector<int>& forward, const std::vector<int>& backw
 TEST(SparseIir, FollowsTheDefinition) {
   expectStream({0}, {1}, true);
   expectStream({0, 3, 4, 20, 50}, {1, 2, 17}, true);
-  expectStream({2, 5}, {9, 40}, false);
+  expectStream({2, 5}, {19, 40}, false);
 }
 
 TEST(SparseIir, SizesAndRefusals) {
