@@ -66,6 +66,7 @@ void arbitrary(Meter& meter) {
 
 const Row fourBiquads("kplsIIR_32f, 4 biquads, 4096", 1.5, biquads<4096>);
 const Row fourBiquads64("kplsIIR_32f, 4 biquads, 64", 0, biquads<64>);
+const Row fourBiquads32("kplsIIR_32f, 4 biquads, 32", 0, biquads<32>);
 const Row fourBiquads16("kplsIIR_32f, 4 biquads, 16", 0, biquads<16>);
 const Row oneBiquad("kplsIIR_32f, 1 biquad, 4096", 0, biquads<4096, 1>);
 const Row order8("kplsIIR_32f, order 8, 4096", 0, arbitrary<4096>);

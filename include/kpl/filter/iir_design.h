@@ -14,8 +14,7 @@ KPL_API KplStatus kplsIIRGenGetBufferSize(int order, int* pBufferSize);
 
 /// Writes the 2 * (order + 1) taps that kplsIIRInit_64f takes, with a0 = 1. Checks the pointers, and then that:
 ///
-/// - `freq`, the cut-off as a fraction of the sampling rate, lies strictly between 0 and 0.5
-/// (kplStatusFilterFrequency);
+/// - `freq`, the cut-off over the sampling rate, lies strictly between 0 and 0.5 (kplStatusFilterFrequency);
 /// - `order` is 1 to 12 (kplStatusIIRGenOrder);
 /// - for Chebyshev, `ripple` is at most 29 dB and so far above 0 that 10^(ripple / 10) is not 1 (kplStatusRipple);
 /// - `prototype` is known, and the poles can be found (kplStatusBadArgument).

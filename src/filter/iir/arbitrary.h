@@ -34,7 +34,7 @@ struct RebuildInTwoParts {
     const Tap* const pB = state.pTaps;
     for (Count i = 0; i < n; ++i) {
       const auto tap = [&](Count t) { return read(pB + n - t); };
-      write(state.pDlyLine + i, accumulate(One<Tap>{}, n - i, kAlwaysSplit ? 0 : 6, tap, pLast + i));
+      write(state.pDlyLine + i, accumulate<false>(One<Tap>{}, n - i, kAlwaysSplit ? 0 : 6, tap, pLast + i));
     }
   }
 
@@ -42,18 +42,22 @@ struct RebuildInTwoParts {
     const Count n = state.dlyLineLen;
     const Tap* const pA = state.pTaps + n;
     for (Count i = 0; i < n; ++i) {
-      const auto tap = [&](Count t) { return -read(pA + n - t); };
-      write(state.pDlyLine + i, accumulate(read(state.pDlyLine + i), n - i, 6, tap, pLast + i));
+      const auto tap = [&](Count t) { return read(pA + n - t); };
+      write(state.pDlyLine + i, accumulate<true>(read(state.pDlyLine + i), n - i, 6, tap, pLast + i));
     }
   }
 
  private:
+  template <bool subtract>
   static One<Tap> accumulate(One<Tap> sum, Count count, Count inOneSum, auto tap, const auto* pValues) {
     if constexpr (Complex<Tap>) {
-      for (Count t = 0; t < count; ++t) sum = addProduct(sum, weightOf(readAs<Tap>(pValues + t)), tap(t));
+      for (Count t = 0; t < count; ++t) sum = addProduct<subtract>(sum, weightOf(readAs<Tap>(pValues + t)), tap(t));
       return sum;
     } else {
-      return alternatingSum(sum, count, inOneSum, [&](Count t) { return tap(t) * readAs<Tap>(pValues + t); });
+      return alternatingSum(sum, count, inOneSum, [&](Count t) {
+        const Tap product = tap(t) * readAs<Tap>(pValues + t);
+        return subtract ? -product : product;
+      });
     }
   }
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "filter/iir/kernels.h"
+#include "filter/iir/one_pass.h"
 
 namespace kpl::iir {
 
@@ -34,24 +35,29 @@ void filterSection(const In* pX, Tap* pY, Count count, const State<Tap>& state, 
   SectionEnds<Tap, Sample>::close(state, s, {x2, x1, read(pY + count - 2), read(pY + count - 1)});
 }
 
-/// Real sections run side by side, unless one would be alone in its group. A complex one keeps the lanes busy itself.
+/// From this length on, real sections gain more from running side by side than it costs to fill and drain the lanes. A
+/// complex section keeps the lanes busy by itself.
+inline constexpr Count kShortestSideBySide = 128;
+
 template <class Tap, class Sample>
 void filterSections(const Sample* pSrc, Count count, const State<Tap>& state, Writer<Tap, Sample> writer) {
   Tap* const pY = writer.exactOutputs(state);
   const Count last = state.numBq - 1;
-  if (last == 0) return filterSection<Sample>(pSrc, pY, count, state, 0, writer);
+  if (last == 0 && (Complex<Tap> || count >= kShortestSideBySide))
+    return filterSection<Sample>(pSrc, pY, count, state, 0, writer);
 
   if constexpr (Complex<Tap>) {
     const Writer<Tap, Tap> inner;
     filterSection<Sample>(pSrc, pY, count, state, 0, inner);
     for (Count s = 1; s < last; ++s) filterSection<Sample>(pY, pY, count, state, s, inner);
   } else {
-    constexpr bool kSectionKernels = Kernels<Tap, Sample>::kHasSectionKernels;
     const Tap* pX = widened(pSrc, pY, count);
-    for (Count s = 0; s < last; s += kLanes<Tap>, pX = pY) {
-      SectionGroup(state, s).template filterLong<Sample, kSectionKernels>(pX, pY, count);
+    const auto filter = [&](auto group) { filterGroup<Sample>(std::exchange(pX, pY), pY, count, state, group); };
+    if (count < kShortestSideBySide) {
+      for (Count s = 0; s <= last; ++s) filter(SectionGroup<Tap, 1>{s});
+      return writer.putBlock(pY, count);
     }
-    if (last % kLanes<Tap> != 0) return writer.putBlock(pY, count);
+    if (forEachGroup<Tap>(state.numBq, filter) > last) return writer.putBlock(pY, count);
   }
   filterSection<Sample>(pY, pY, count, state, last, writer);
 }

@@ -10,15 +10,32 @@ namespace {
 
 // ---- Single precision.
 
+/// One sample through a section, or through one in each lane. The taps are B(0), B(1), B(2), A(1), A(2).
+template <class V>
+V stepDirectForm1(const std::array<V, 5>& taps, V x, std::array<V, 4>& past) {
+  const auto [b0, b1, b2, a1, a2] = taps;
+  const auto [x2, x1, y2, y1] = past;
+  const V y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+  past = {x1, x, y1, y};
+  return y;
+}
+
 void j5_onwsIIRBQDF1_32f(const Kpl32f* pSrc, Kpl32f* pDst, Count len, const Kpl32f* pTaps, Kpl32f* pDlyLine) {
-  const Kpl32f b0 = pTaps[0], b1 = pTaps[1], b2 = pTaps[2], a1 = pTaps[3], a2 = pTaps[4];
-  auto past = loadAs<History<Kpl32f>>(pDlyLine);
-  for (Count k = 0; k < len; ++k) {
-    const Kpl32f x = read(pSrc + k), y = b0 * x + b1 * past.x1 + b2 * past.x2 - a1 * past.y1 - a2 * past.y2;
-    write(pDst + k, y);
-    past = {past.x1, x, past.y1, y};
-  }
-  storeAs(pDlyLine, past);
+  const auto taps = loadAs<std::array<Kpl32f, 5>>(pTaps);
+  auto past = tabulate<4>([&](int i) { return pDlyLine[i]; });
+  for (Count k = 0; k < len; ++k) write(pDst + k, stepDirectForm1(taps, read(pSrc + k), past));
+  unrolled<4>([&](int i) { pDlyLine[i] = past[i]; });
+}
+
+template <int size>
+[[gnu::flatten, gnu::noinline]] void filterSideBySide(const Kpl32f* pSrc, Kpl32f* pDst, Count len,
+                                                      const State<Kpl32f>& state, SectionGroup<Kpl32f, size> group) {
+  const auto pastOf = [pD = state.pDlyLine](Count s) { return pD + 4 * s; };
+  const auto taps = group.template gather<5>([&](Count s) { return state.pTaps + 5 * s; });
+  auto past = group.template gather<4>(pastOf);
+  group.template run<1, 2>(pSrc, pDst, len, past,
+                           [&](auto& memory, auto x) { return std::array{stepDirectForm1(taps, x[0], memory)}; });
+  group.scatter(past, pastOf);
 }
 
 constexpr Count j5_ownsIIRGetStateSize_BiQuad_DF1_32f(Count m, IIRStateId) {
@@ -53,8 +70,10 @@ using OnIntegers = Builder<sizeWithHistory, constructWithHistory>;
 }  // namespace
 
 void filterDirectForm1_32f(const Kpl32f* pSrc, Kpl32f* pDst, Count len, const State<Kpl32f>& state, int) {
-  for (Count s = 0; s < state.numBq; ++s) {
-    j5_onwsIIRBQDF1_32f(s == 0 ? pSrc : pDst, pDst, len, state.pTaps + 5 * s, state.pDlyLine + 4 * s);
+  const auto filter = [&](auto group) { filterSideBySide(std::exchange(pSrc, pDst), pDst, len, state, group); };
+  // Fewer samples do not pay for filling and draining the lanes.
+  for (Count s = len >= 16 ? forEachGroup<Kpl32f>(state.numBq, filter) : 0; s < state.numBq; ++s) {
+    j5_onwsIIRBQDF1_32f(std::exchange(pSrc, pDst), pDst, len, state.pTaps + 5 * s, state.pDlyLine + 4 * s);
   }
 }
 

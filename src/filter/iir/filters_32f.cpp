@@ -43,7 +43,8 @@ constexpr auto j5_ownsIIRInit_BiQuad_32f = construct<Kpl32f, Form::kCascade, j5_
 using Cascade = Builder<j5_ownsIIRGetStateSize_BiQuad_32f, j5_ownsIIRInit_BiQuad_32f>;
 
 constexpr auto j5_kplsIIRAR32f_16s_Sfs = filterArbitrary<Kpl32f, Kpl16s>;
-constexpr auto j5_kplsIIRBQ32f_16s_Sfs = filterCascade<Kpl32f, Kpl16s>;
+constexpr auto j5_ownkplsIIRBQOne32f_16s_Sfs = j5_ownsIIRBQOne32f_16s;
+constexpr auto j5_kplsIIRBQ32f_16s_Sfs = filterCascade<Kpl32f, Kpl16s, j5_ownkplsIIRBQOne32f_16s_Sfs>;
 
 using Floats =
     Iir<Kpl32f, Kpl32f, filterArbitrary<Kpl32f, Kpl32f>, filterCascade<Kpl32f, Kpl32f>, filterDirectForm1_32f>;

@@ -36,7 +36,8 @@ constexpr auto j5_ownsIIRInit_BiQuad_32fc = construct<Kpl32fc, Form::kCascade, j
 using Cascade = Builder<j5_ownsIIRGetStateSize_BiQuad_32fc, j5_ownsIIRInit_BiQuad_32fc>;
 
 constexpr auto j5_kplsIIRAR32fc_16sc_Sfs = filterArbitrary<Kpl32fc, Kpl16sc>;
-constexpr auto j5_kplsIIRBQ32fc_16sc_Sfs = filterCascade<Kpl32fc, Kpl16sc>;
+constexpr auto j5_ownkplsIIRBQOne32fc_16sc_Sfs = j5_ownsIIRBQOne32fc_16sc;
+constexpr auto j5_kplsIIRBQ32fc_16sc_Sfs = filterCascade<Kpl32fc, Kpl16sc, j5_ownkplsIIRBQOne32fc_16sc_Sfs>;
 
 using Floats = Iir<Kpl32fc, Kpl32fc>;
 using Shorts = Iir<Kpl32fc, Kpl16sc, j5_kplsIIRAR32fc_16sc_Sfs, j5_kplsIIRBQ32fc_16sc_Sfs>;

@@ -4,6 +4,8 @@
 // coefficients as the tables keep it. Every product and every sum is rounded by itself.
 #pragma once
 
+#include <array>
+
 #include "core/simd/complex.h"
 
 namespace kpl::iir {
@@ -60,11 +62,12 @@ TwoPair<Real> weightOf(ComplexLanes<Real> c) {
   return {c.v, swapPairs(c.v)};
 }
 
-/// sum + c u. Of a complex product, the terms with Re u join the sum first.
+/// sum + c u, or sum - c u. Of a complex product, the terms with Re u join the sum first.
 auto addProduct(auto sum, auto c, auto u) { return sum + c * u; }
-template <class Real>
+template <bool subtract = false, class Real>
 ComplexLanes<Real> addProduct(ComplexLanes<Real> sum, TwoPair<Real> c, ComplexLanes<Real> u) {
-  return {subtractAdd(c.direct * realParts(u.v) + sum.v, c.swapped * imaginaryParts(u.v))};
+  const Vec<Real> first = c.direct * realParts(u.v), second = c.swapped * imaginaryParts(u.v);
+  return {subtract ? subtractAdd(sum.v - first, -second) : subtractAdd(sum.v + first, second)};
 }
 
 // ---- Memory, at any address.
@@ -167,6 +170,15 @@ Lanes<T> shiftIn(Lanes<T> lanes, Lanes<T> next) {
   } else {
     return shuffle<1, 2, 3, 0>(as<T>(_mm_move_ss(lanes, next)));
   }
+}
+
+/// The real samples of `now`, delayed by two and by one. `before` holds those that came before.
+inline std::array<Vec<Kpl32f>, 2> delayed(Vec<Kpl32f> before, Vec<Kpl32f> now) {
+  const Vec<Kpl32f> byTwo = shuffle<2, 3, 4, 5>(before, now);
+  return {byTwo, shuffle<1, 2, 5, 6>(byTwo, now)};
+}
+inline std::array<Vec<Kpl64f>, 2> delayed(Vec<Kpl64f> before, Vec<Kpl64f> now) {
+  return {before, shuffle<1, 2>(before, now)};
 }
 
 }  // namespace kpl::iir

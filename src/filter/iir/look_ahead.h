@@ -26,9 +26,23 @@ Step<T> forcedResponse(Step<T> w, const Row<T>* pTail) {
   }
 }
 
+/// The same with another section in each lane: w[m] and the results belong to output m, and h is h(1), h(2), h(3). The
+/// zeros are those of the rows, which decide the sign of a zero output and how far a NaN spreads.
+template <class T>
+std::array<Vec<T>, 4> forcedResponseByLane(const std::array<Vec<T>, 4>& w, const auto& h) {
+  const Vec<T> zero = {}, second = h[0] * w[0] + w[1], third = (h[1] * w[0] + h[0] * w[1]) + (w[2] + zero);
+  const Vec<T> fourth = (h[2] * w[0] + h[1] * w[1]) + (h[0] * w[2] + w[3]);
+  if constexpr (kLanes<T> == 2) {
+    return {w[0] + zero, second, third, fourth};
+  } else {
+    const Vec<T> later = zero * w[2] + zero;
+    return {(w[0] + zero * w[1]) + later, second + later, third, fourth};
+  }
+}
+
 /// term(from + count - 1) + ... + term(from), in pairs. The index is a constant.
 template <int from, int count>
-auto sumInPairs(auto term) {
+[[gnu::always_inline, gnu::flatten]] inline auto sumInPairs(auto term) {
   if constexpr (count == 1) {
     return term(std::integral_constant<int, from>{});
   } else {

@@ -3,6 +3,7 @@
 
 #include "filter/iir/pipeline.h"
 #include "filter/iir/samples.h"
+#include "filter/iir/section.h"
 
 namespace kpl::iir {
 
@@ -14,6 +15,8 @@ template <int vectors, bool more, class Tap, class Sample>
   constexpr int lanes = kLanes<Tap>;
   const Count order = state.dlyLineLen, lastStart = (order - 1) / lanes * lanes;
   const Tap *const pB = state.pTaps, *const pA = pB + order;
+  const Weight<Tap>* const pXCoef = state.pXCoef;
+  [[maybe_unused]] const One<Tap> a1 = read(pA + 1);
   Tap *const pD = state.pDlyLine, *const pY = writer.exactOutputs(state);
 
   // The lanes beyond the order must stay 0, also when a sample is not finite.
@@ -21,11 +24,15 @@ template <int vectors, bool more, class Tap, class Sample>
     return lanesOf<Tap>(bitAnd(vectorOf(values), mask));
   };
 
+  // Real filters also keep d(0) in every lane of `first`, which takes a shuffle out of the recursion.
   auto d = tabulate<vectors>([&](int v) { return loadLanes(pD + v * lanes); });
+  Lanes<Tap> first = spread<Tap>(read(pD));
   for (Count k = 0; k < count; ++k) {
-    const Lanes<Tap> x = spread<Tap>(readAs<Tap>(pSrc + k)), y = state.pXCoef[0] * x + spreadLane<Tap, 0>(d[0]);
+    const Lanes<Tap> x = spread<Tap>(readAs<Tap>(pSrc + k)), y = pXCoef[0] * x + first;
+    if constexpr (!Complex<Tap>) first = (pXCoef[1] * x - a1 * y) + spreadLane<Tap, 1>(d[0]);
     const auto advanced = [&, xs = weightOf(x), ys = weightOf(y)](Count i, Lanes<Tap> own, Lanes<Tap> next) {
-      return (xs * loadLanes(pB + i + 1) - ys * loadLanes(pA + i + 1)) + shiftIn<Tap>(own, next);
+      const Lanes<Tap> forward = xs * loadLanes(pB + i + 1), a = loadLanes(pA + i + 1);
+      return (std::same_as<Tap, Kpl64fc> ? forward + ys * -a : forward - ys * a) + shiftIn<Tap>(own, next);
     };
 
     unrolled<vectors - 1>([&](int v) { d[v] = advanced(v * lanes, d[v], d[v + 1]); });
@@ -37,6 +44,7 @@ template <int vectors, bool more, class Tap, class Sample>
     } else {
       d.back() = withinOrder(advanced((vectors - 1) * lanes, d.back(), Lanes<Tap>{}));
     }
+    if constexpr (Complex<Tap>) first = spreadLane<Tap, 0>(d[0]);
 
     write(pY + k, oneOf<Tap>(y));
     writer.putOne(k, oneOf<Tap>(y));
@@ -55,40 +63,64 @@ void stepArbitrary(const Sample* pSrc, Count count, const State<Tap>& state, Wri
   }
 }
 
-/// Each sample through all sections. Direct form 1 on integers also keeps its history.
-template <class Tap, class Sample, bool directForm1 = false>
-void stepCascade(const Sample* pSrc, Count count, const State<Tap>& state, Writer<Tap, Sample> writer) {
-  const Count sections = state.numBq;
-  const auto* const pSections = state.pOneCoef;
-  Tap *const pD = state.pDlyLine, *const pY = writer.exactOutputs(state);
-
-  if constexpr (!Complex<Tap> && !directForm1) {
-    // Fewer samples do not pay for filling and draining a pipeline.
-    if (count >= 8) {
-      const Tap* pX = widened(pSrc, pY, count);
-      for (Count s = 0; s < sections; s += kLanes<Tap>, pX = pY) {
-        SectionGroup(state, s).filterShort(pX, pY, count);
-      }
-      return writer.putBlock(pY, count);
-    }
-  }
-
+/// Each sample through `size` sections from `first` on, whose delay values stay in registers. Direct form 1 on integers
+/// also keeps its history.
+template <int size, bool directForm1, class Tap>
+[[gnu::always_inline]] inline void stepSections(const Tap* pX, Tap* pY, Count count, const State<Tap>& state,
+                                                Count first) {
+  const auto* const pTaps = state.pOneCoef + first;
+  Tap* const pD = state.pDlyLine + 2 * first;
+  auto d = tabulate<2 * size>([&](int i) { return read(pD + i); });
   for (Count k = 0; k < count; ++k) {
-    One<Tap> x = readAs<Tap>(pSrc + k);
-    for (Count s = 0; s < sections; ++s) {
-      One<Tap> d0 = read(pD + 2 * s), d1 = read(pD + 2 * s + 1);
-      const One<Tap> y = stepSection<Tap, directForm1>(pSections[s], x, d0, d1);
-      write(pD + 2 * s, d0);
-      write(pD + 2 * s + 1, d1);
+    One<Tap> x = read(pX + k);
+    unrolled<size>([&](int i) {
+      const One<Tap> y = stepSection<Tap, directForm1>(pTaps[i], x, d[2 * i], d[2 * i + 1]);
       if constexpr (directForm1) {
-        History<Tap>& history = state.pHistory[s];
+        History<Tap>& history = state.pHistory[first + i];
         history = {history.x1, x, history.y1, y};
       }
       x = y;
-    }
+    });
     write(pY + k, x);
-    writer.putOne(k, x);
   }
+  unrolled<2 * size>([&](int i) { write(pD + i, d[i]); });
+}
+
+/// The same with a section in each lane.
+template <class T, int size>
+[[gnu::flatten, gnu::noinline]] void stepGroup(const T* pX, T* pY, Count count, const State<T>& state,
+                                               SectionGroup<T, size> group) {
+  const auto delaysOf = [pD = state.pDlyLine](Count s) { return pD + 2 * s; };
+  const auto taps =
+      std::bit_cast<Biquad<Vec<T>>>(group.template gather<5>([&](Count s) { return state.pOneCoef + s; }));
+  auto delays = group.template gather<2>(delaysOf);
+  group.template run<1, 1>(pX, pY, count, delays,
+                           [&](auto& d, auto x) { return std::array{stepSection<T>(taps, x[0], d[0], d[1])}; });
+  group.scatter(delays, delaysOf);
+}
+
+/// A short block through all sections, a few at a time.
+template <class Tap, class Sample, bool directForm1 = false>
+[[gnu::flatten]] void stepCascade(const Sample* pSrc, Count count, const State<Tap>& state,
+                                  Writer<Tap, Sample> writer) {
+  const Count sections = state.numBq;
+  Tap* const pY = writer.exactOutputs(state);
+  const Tap* pX = pY;
+  if constexpr (std::same_as<Sample, Tap>) {
+    pX = pSrc;
+  } else {
+    for (Count k = 0; k < count; ++k) write(pY + k, readAs<Tap>(pSrc + k));  // too few for `widenSamples` to pay
+  }
+  Count s = 0;
+  if constexpr (kLanes<Tap> == 4) {
+    // Fewer samples or fewer sections do not pay for filling and draining the lanes.
+    for (; count >= 8 && s + 4 <= sections; s += 4) {
+      stepGroup(std::exchange(pX, pY), pY, count, state, SectionGroup<Tap, 4>{s});
+    }
+  }
+  for (; s + 2 <= sections; s += 2) stepSections<2, directForm1>(std::exchange(pX, pY), pY, count, state, s);
+  if (s < sections) stepSections<1, directForm1>(pX, pY, count, state, s);
+  writer.putBlock(pY, count);
 }
 
 }  // namespace kpl::iir

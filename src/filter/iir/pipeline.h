@@ -1,148 +1,101 @@
 // Real sections side by side, one in each lane.
 //
-// A section alone waits for its own last outputs most of the time. Here each lane runs one step behind the lane below
+// A section alone waits for its own last outputs most of the time. Here each lane runs a little behind the lane below
 // and takes that lane's outputs as its inputs. Every section still does the operations that it would do alone, in
 // their order, so the results are the same.
 #pragma once
 
 #include "core/simd/transpose.h"
-#include "filter/iir/section.h"
+#include "filter/iir/state.h"
 
 namespace kpl::iir {
 
-/// Takes `steps` times `depth` samples from pX through all lanes to pY, which may be pX. `advance(memory, x)` makes
-/// one step and gives its outputs; `memory` is an array of vectors.
-template <int depth, class T>
-[[gnu::always_inline]] inline void runPipeline(const T* pX, T* pY, Count steps, auto& memory, auto advance) {
-  constexpr int lag = kLanes<T> - 1;
-  const auto rotated = [](Vec<T> v) {
-    if constexpr (lag == 3) {
-      return as<T>(shuffle<3, 0, 1, 2>(as<Kpl32u>(v)));
-    } else {
-      return swapPairs(v);
-    }
-  };
+/// `size` consecutive sections of a cascade, in the first lanes. What the other lanes compute is never used.
+template <class T, int size>
+struct SectionGroup {
+  Count first;
 
-  // The outputs of the last step, each moved up a lane. Those of the top lane wrap around and make way for new samples.
-  std::array<Vec<T>, depth> passed = {};
-  const auto step = [&](Count t, bool takesInput, bool givesOutput) __attribute__((always_inline)) {
-    if (takesInput) unrolled<depth>([&](int j) { passed[j][0] = read(pX + depth * t + j); });
-    const std::array<Vec<T>, depth> y = advance(memory, passed);
-    unrolled<depth>([&](int j) { passed[j] = rotated(y[j]); });
-    if (givesOutput) unrolled<depth>([&](int j) { write(pY + depth * (t - lag) + j, passed[j][0]); });
-  };
-
-  // While the pipeline fills and drains, lanes without a step to make keep their memory.
-  const auto partialStep = [&](Count t) __attribute__((always_inline)) {
-    const auto before = memory;
-    step(t, t < steps, t >= lag);
-    const auto busy = firstLanes<T>(t + 1) & ~firstLanes<T>(t + 1 - steps);
-    unrolled<sizeof(memory) / sizeof(Vec<T>)>([&](int i) { memory[i] = select(busy, memory[i], before[i]); });
-  };
-
-  Count t = 0;
-  for (; t < lag; ++t) partialStep(t);
-  for (; t < steps; ++t) step(t, true, true);
-  for (; t < steps + lag; ++t) partialStep(t);
-}
-
-/// The sections from `first` on, as many as there are and as fit. Spare lanes pass their input on.
-template <class T>
-class SectionGroup {
- public:
-  SectionGroup(const State<T>& state, Count first)
-      : state_(state), first_(first), size_(std::min<Count>(state.numBq - first, kLanes<T>)) {}
-
-  /// A short block, one sample in each step.
-  [[gnu::flatten, gnu::noinline]] void filterShort(const T* pX, T* pY, Count count) const {
-    T* const pD = state_.pDlyLine + 2 * first_;
-    auto delays = tabulate<2>([&](int i) { return gather([&](int l) { return pD[2 * l + i]; }); });
-    runPipeline<1>(pX, pY, count, delays, [taps = gatherTaps()](auto& d, auto x) {
-      return std::array{stepSection<T>(taps, x[0], d[0], d[1])};
-    });
-    forEachSection([&](int l) { unrolled<2>([&](int i) { pD[2 * l + i] = delays[i][l]; }); });
+  /// Calls f(section, lane).
+  void forEach(auto f) const {
+    unrolled<size>([&](int lane) { f(first + lane, lane); });
   }
 
-  /// A long block, with the feed-forward pass and the look-ahead pass of four samples in each step. `forwardFirst`
-  /// tells whether an output that fills no step starts from its feed-forward sum or ends with it.
-  template <class Sample, bool forwardFirst>
-  [[gnu::flatten, gnu::noinline]] void filterLong(const T* pX, T* pY, Count count) const {
-    History<T> past[kLanes<T>] = {};
-    T x0 = read(pX), x1 = read(pX + 1);
-    forEachSection([&](int l) {
-      past[l] = SectionEnds<T, Sample>::open(state_, first_ + l, x0, x1);
-      x0 = past[l].y2, x1 = past[l].y1;
+  /// `count` vectors, of which the ith holds the ith value at `address(section)` of each section.
+  template <int count>
+  std::array<Vec<T>, count> gather(auto address) const {
+    return tabulate<count>([&](int i) {
+      const auto value = [&](int lane) {
+        return reinterpret_cast<const T*>(address(first + std::min(lane, size - 1)))[i];
+      };
+      if constexpr (kLanes<T> == 4) {
+        return Vec<T>{value(0), value(1), value(2), value(3)};
+      } else {
+        return Vec<T>{value(0), value(1)};
+      }
     });
-    write(pY, x0);
-    write(pY + 1, x1);
+  }
 
-    wholeSteps(pX + 2, pY + 2, (count - 2) / 4, past);
+  void scatter(const auto& vectors, auto address) const {
+    forEach([&](Count s, int lane) {
+      unrolled<sizeof(vectors) / sizeof(Vec<T>)>(
+          [&](int i) { reinterpret_cast<T*>(address(s))[i] = vectors[i][lane]; });
+    });
+  }
 
-    for (Count k = count - (count - 2) % 4; k < count; ++k) {
-      T x = read(pX + k);
-      forEachSection([&](int l) {
-        const auto [b0, b1, b2, c1, c2] = state_.pOneCoef[first_ + l];
-        const History<T> h = past[l];
-        const T w = (b2 * h.x2 + b1 * h.x1) + b0 * x;
-        past[l] = {h.x1, x, h.y1, forwardFirst ? (w + c2 * h.y2) + c1 * h.y1 : (c2 * h.y2 + c1 * h.y1) + w};
-        x = past[l].y1;
+  /// Takes `steps` times `depth` samples from pX through all sections to pY, which may be pX. `advance(memory, x)`
+  /// makes one step and gives its outputs; `memory` is an array of vectors. Each lane runs `skew` steps behind the one
+  /// below: with 2, a step need not wait for all outputs of the step before, but filling and draining take longer.
+  template <int depth, int skew>
+  [[gnu::always_inline]] void run(const T* pX, T* pY, Count steps, auto& memory, auto advance) const {
+    static_assert(skew == 1 || skew == 2);
+    constexpr int lag = skew * (size - 1);
+
+    // The outputs of the last steps, oldest first.
+    std::array<std::array<Vec<T>, depth>, skew> passed = {};
+    const auto step = [&](Count t, bool takesInput, bool givesOutput) __attribute__((always_inline)) {
+      if (takesInput) unrolled<depth>([&](int j) { passed[0][j][0] = read(pX + depth * t + j); });
+      const std::array<Vec<T>, depth> y = advance(memory, passed[0]);
+      unrolled<depth>([&](int j) {
+        passed[0][j] = passed.back()[j];
+        passed.back()[j] = rotated(y[j]);
       });
-      write(pY + k, x);
-    }
-    forEachSection([&](int l) { SectionEnds<T, Sample>::close(state_, first_ + l, past[l]); });
+      if (givesOutput) unrolled<depth>([&](int j) { write(pY + depth * (t - lag) + j, passed.back()[j][0]); });
+    };
+
+    // While the pipeline fills and drains, lanes without a step to make keep their memory.
+    const auto partialStep = [&](Count t) __attribute__((always_inline)) {
+      const auto before = memory;
+      step(t, t < steps, t >= lag);
+      const auto start = skew * (kLanes<T> == 4 ? Vec<Kpl32s>{0, 1, 2, 3} : Vec<Kpl32s>{0, 0, 1, 1});
+      const auto idle = (start > static_cast<int>(std::min<Count>(t, lag))) | (start < static_cast<int>(t + 1 - steps));
+      unrolled<sizeof(memory) / sizeof(Vec<T>)>([&](int i) { memory[i] = select(idle, before[i], memory[i]); });
+    };
+
+    Count t = 0;
+    for (; t < lag; ++t) partialStep(t);
+    for (; t < steps; ++t) step(t, true, true);
+    for (; t < steps + lag; ++t) partialStep(t);
   }
 
  private:
-  [[gnu::flatten, gnu::noinline]] void wholeSteps(const T* pX, T* pY, Count steps, History<T>* pPast) const {
-    const auto lookAheadRow = [&](int i) {
-      const auto row = [&](int l) {
-        return reinterpret_cast<const T*>(state_.pYCoef + lookAheadRows<T>(2) * (first_ + l) + i);
-      };
-      return tabulate<4>([&](int m) { return gather([&](int l) { return row(l)[m]; }); });
-    };
-    const Biquad<Vec<T>> taps = gatherTaps();
-    const auto g1 = lookAheadRow(0), g2 = lookAheadRow(1);  // g1 is also the impulse response from h(1) on
-
-    static constexpr T History<T>::*kFields[] = {&History<T>::x2, &History<T>::x1, &History<T>::y2, &History<T>::y1};
-    auto past = tabulate<4>([&](int i) { return gather([&](int l) { return pPast[l].*kFields[i]; }); });
-    runPipeline<4>(
-        pX, pY, steps, past, [&](auto& memory, auto x) __attribute__((always_inline)) {
-          const Vec<T> window[] = {memory[0], memory[1], x[0], x[1], x[2], x[3]}, y2 = memory[2], y1 = memory[3];
-          const auto w =
-              tabulate<4>([&](int m) { return (taps.b2 * window[m] + taps.b1 * window[m + 1]) + taps.b0 * x[m]; });
-          const Vec<T> forced[] = {w[0], g1[0] * w[0] + w[1], (g1[1] * w[0] + g1[0] * w[1]) + w[2],
-                                   (g1[2] * w[0] + g1[1] * w[1]) + (g1[0] * w[2] + w[3])};
-          const auto y = tabulate<4>([&](int m) { return (g2[m] * y2 + g1[m] * y1) + forced[m]; });
-          memory = {x[2], x[3], y[2], y[3]};
-          return y;
-        });
-    forEachSection([&](int l) { pPast[l] = {past[0][l], past[1][l], past[2][l], past[3][l]}; });
-  }
-
-  void forEachSection(auto f) const {
-    unrolled<kLanes<T>>([&](int l) {
-      if (l < size_) f(l);
-    });
-  }
-
-  Vec<T> gather(auto valueOfLane, T spare = 0) const {
-    const auto lane = [&](int l) { return l < size_ ? valueOfLane(l) : spare; };
+  /// Each section's value moved up a lane. That of the last one comes down to lane 0, where new samples go.
+  static Vec<T> rotated(Vec<T> v) {
     if constexpr (kLanes<T> == 4) {
-      return Vec<T>{lane(0), lane(1), lane(2), lane(3)};
+      return as<T>(shuffle<size - 1, 0, 1, 2>(as<Kpl32u>(v)));
     } else {
-      return Vec<T>{lane(0), lane(1)};
+      return swapPairs(v);
     }
   }
-
-  Biquad<Vec<T>> gatherTaps() const {
-    const auto tap = [&](T Biquad<T>::*field, T spare = 0) {
-      return gather([&](int l) { return state_.pOneCoef[first_ + l].*field; }, spare);
-    };
-    return {tap(&Biquad<T>::b0, 1), tap(&Biquad<T>::b1), tap(&Biquad<T>::b2), tap(&Biquad<T>::c1), tap(&Biquad<T>::c2)};
-  }
-
-  const State<T>& state_;
-  Count first_, size_;
 };
+
+/// Calls f(group) on full groups, and on what remains unless that is a single section. Gives the sections covered.
+template <class T>
+Count forEachGroup(Count sections, auto f) {
+  Count s = 0;
+  for (; s + kLanes<T> <= sections; s += kLanes<T>) f(SectionGroup<T, kLanes<T>>{s});
+  if (sections - s < 2) return s;
+  if constexpr (kLanes<T> == 4) sections - s == 2 ? f(SectionGroup<T, 2>{s}) : f(SectionGroup<T, 3>{s});
+  return sections;
+}
 
 }  // namespace kpl::iir

@@ -62,8 +62,8 @@ class ZeroPhase {
     const int margin = 3 * state.dlyLineLen;
     if (len <= margin) return kplStatusIIRIIRLength;
 
-    Sample *const pIn = static_cast<Sample*>(state.pZeroPhaseWork1), *const pOut =
-                                                                         static_cast<Sample*>(state.pZeroPhaseWork2);
+    auto* const pIn = static_cast<Sample*>(state.pZeroPhaseWork1);
+    auto* const pOut = static_cast<Sample*>(state.pZeroPhaseWork2);
     const bool fitsWorkArea = len <= kBlock;
     Sample* const pEnd = pIn + margin + (fitsWorkArea ? len : 0);
     for (Count k = 0; k < margin; ++k) {

@@ -30,17 +30,17 @@ GuardedState onIntegers(const std::vector<Kpl64f>& taps, const std::vector<Kpl32
 }
 
 TEST(DirectForm1, FloatsGiveTheBitsOfTheRecursion) {
-  std::vector<Kpl32f> taps = stableTaps<Kpl32f>(3, 2), history = uniformValues<Kpl32f>(12);
+  std::vector<Kpl32f> taps = stableTaps<Kpl32f>(7, 2), history = uniformValues<Kpl32f>(28);
   taps[6] = 0;
   const GuardedState state = onFloats(taps, history);
   for (const int len : {1, 2, 1500}) {
     const Guarded<Kpl32f> src(uniformValues<Kpl32f>(len, -1, 1, len)), dst(len, 1);
     ASSERT_EQ(kplsIIR_32f(src, dst, len, state), kplStatusOk);
     EXPECT_TRUE(identical(dst.values(), directForm1(taps, history, src.values())));
-    EXPECT_TRUE(identical(state.delayLine(kplsIIRGetDlyLine_32f, 12), history));
+    EXPECT_TRUE(identical(state.delayLine(kplsIIRGetDlyLine_32f, 28), history));
   }
   EXPECT_EQ(kplsIIRSetDlyLine_32f(state, nullptr), kplStatusOk);
-  EXPECT_EQ(state.delayLine(kplsIIRGetDlyLine_32f, 12), std::vector<Kpl32f>(12));
+  EXPECT_EQ(state.delayLine(kplsIIRGetDlyLine_32f, 28), std::vector<Kpl32f>(28));
   EXPECT_EQ(onFloats({1, 0, 0, 0, 0, 0}).status, kplStatusDivideByZero);
   EXPECT_EQ(GuardedState::sizeOf(kplsIIRGetStateSize_BiQuad_DF1_32f, 3), 688);
 }

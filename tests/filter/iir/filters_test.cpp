@@ -248,19 +248,29 @@ TEST(Iir, HighOrders) {
 }
 
 /// Sections that run side by side give the very bits of one section after another, in long blocks and in short ones.
+/// That goes for the signs in a silence too, and for where an infinity turns into NaNs.
 template <class T>
 void expectSameAsChain(auto getSize, auto init, auto filterInPlace) {
+  const auto withOneNaN = [](std::vector<T> values) {
+    std::ranges::replace_if(
+        values, [](T x) { return x != x; }, NAN);
+    return values;
+  };
   for (const int sections : {2, 3, 4, 7}) {
     const std::vector<T> taps = stableTaps<T>(sections, 2);
     for (const int len : {4 * sections, 4 * sections + 1, 203}) {
-      std::vector<T> together = uniformValues<T>(len), chained = together;
+      std::vector<T> together = uniformValues<T>(len);
+      std::fill_n(together.begin(), len / 2, -0.0);
+      together[len - 3] = INFINITY;
+      std::vector<T> chained = together;
       filterInPlace(together.data(), len, GuardedState(getSize, init, taps, sections));
       const int piece = len > 4 * sections ? len : 1;
       for (int s = 0; s < sections; ++s) {
         const GuardedState section(getSize, init, slice(taps, 6 * s, 6), 1);
         for (int k = 0; k < len; k += piece) filterInPlace(&chained[k], piece, section);
       }
-      EXPECT_TRUE(identical(together, chained)) << sections << " sections, " << len << " samples";
+      EXPECT_TRUE(identical(withOneNaN(together), withOneNaN(chained)))
+          << sections << " sections, " << len << " samples";
     }
   }
 }
