@@ -9,10 +9,11 @@
 namespace kpl::fir {
 namespace {
 
-/// I0(2y), the sum of (y^m / m!)^2. It ends early once it is not finite.
+/// I0(2y), the sum of (y^m / m!)^2. It ends early on overflow, which gives the largest number if the rounding
+/// is downwards.
 Kpl64f besselSum(Kpl64f y) {
   Kpl64f sum = 1, term = 1;
-  for (Kpl64f m = 1; term >= 1e-21 * sum && sum <= kMax<Kpl64f>; ++m) {
+  for (Kpl64f m = 1; term >= 1e-21 * sum && sum < kMax<Kpl64f>; ++m) {
     const Kpl64f quotient = y / m;
     term = term * quotient * quotient;
     sum += term;
@@ -23,7 +24,7 @@ Kpl64f besselSum(Kpl64f y) {
 }  // namespace
 
 bool Lowpass::isValid() const {
-  return !(cutoff <= 0 || cutoff > 1 || alpha < 1) && besselSum(0.5 * alpha) <= kMax<Kpl64f>;
+  return !(cutoff <= 0 || cutoff > 1 || alpha < 1) && besselSum(0.5 * alpha) < kMax<Kpl64f>;
 }
 
 void Lowpass::design(Count perSample, Kpl64f* pHalf, Count len) const {

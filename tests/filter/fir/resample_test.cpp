@@ -4,6 +4,7 @@
 #include <numbers>
 #include <numeric>
 
+#include "core/fp_mode.h"
 #include "stream.h"
 
 namespace kpl::test {
@@ -219,6 +220,8 @@ TEST(Resample, BadArguments) {
     EXPECT_EQ(kplsResamplePolyphaseInit_32f(2, 1, cutoff, alpha, any, 0), kplStatusBadArgument);
     EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, 1, cutoff, alpha, fixed, 0), kplStatusBadArgument);
   }
+  EXPECT_EQ(withRounding(mxcsr::kDown, [&] { return kplsResamplePolyphaseInit_32f(2, 1, 1, 1000, any, 0); }),
+            kplStatusBadArgument);
   EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_32f(0, 1, 1, out, out, nullptr, 0), kplStatusNullPointer);
   EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_32f(0, 1, 1, out, out, out, 0), kplStatusSize);
   EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_16s(1, INT_MAX, INT_MAX, out, out, out, 0), kplStatusBadArgument);
