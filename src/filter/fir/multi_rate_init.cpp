@@ -1,5 +1,6 @@
 // Size queries and inits of the multi-rate filter.
 #include "core/check.h"
+#include "core/fp_mode.h"
 #include "filter/fir/polyphase.h"
 #include "filter/fir/record.h"
 #include "j5/filter/fir.h"
@@ -24,12 +25,14 @@ struct Phases {
 };
 
 /// By the share of a group's coefficients that would be taps and not padding. Its precision decides the ratio 3/10.
+/// The caller's rounding mode must not, or an init could lay out more than its size query reported.
 template <class Sample>
 FIRMRStateKind kindOf(Shape shape) {
   if constexpr (Complex<Sample>) {
     return kIndexed;
   } else {
-    const Sample share = static_cast<Sample>(shape.tapsLen) / static_cast<Sample>(shape.groupSpan());
+    const Sample share = withRounding(
+        mxcsr::kNearest, [=] { return static_cast<Sample>(shape.tapsLen) / static_cast<Sample>(shape.groupSpan()); });
     if (shape.up == 1) return share > 0.5 ? kDirect : kDecimating;
     return share > 0.3 ? kDirect : kIndexed;
   }

@@ -1,6 +1,7 @@
 // Resampling by any factor. The right half of the lowpass is tabulated, and interpolated linearly between its entries.
 #include "core/carver.h"
 #include "core/check.h"
+#include "core/fp_mode.h"
 #include "core/simd/reduce.h"
 #include "filter/fir/resampling.h"
 #include "j5/arith/mul.h"
@@ -33,7 +34,8 @@ struct Layout {
   Count bytes;
 
   Layout(Carver carver, Kpl32f window, int nStep) {
-    const Kpl32f halfWidth = window * 0.5f * nStep;
+    // The size query and the init must agree, whatever rounding mode each is called in.
+    const Kpl32f halfWidth = withRounding(mxcsr::kNearest, [=] { return window * 0.5f * nStep; });
     tableLen = truncated(halfWidth >= 0 && halfWidth < kTooWide ? halfWidth : kTooWide) + 1;
     carver.take<ResampleSpec>();
     pTable = carver.take<Coef>(tableLen + 1, 1);

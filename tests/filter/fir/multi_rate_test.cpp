@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "core/fp_mode.h"
 #include "forms.h"
 
 namespace kpl::test {
@@ -105,9 +106,12 @@ TEST(FirMultiRate, Sizes) {
       {0, 8, 2, 1, 34367, 65983},           {0, 1500, 3, 4, 165887, 98047}};
   for (const auto [type, tapsLen, up, down, expectedSpec, expectedBuffer] : table) {
     int spec = 0, buffer = 0;
-    type ? kplsFIRMRGetSize(tapsLen, up, down, type, &spec, &buffer)
-         : kplsFIRMRGetSize32f_32fc(tapsLen, up, down, &spec, &buffer);
-    EXPECT_EQ(std::pair(spec, buffer), std::pair(expectedSpec, expectedBuffer)) << type << " " << tapsLen;
+    for (const Kpl32u rounding : {mxcsr::kNearest, mxcsr::kDown, mxcsr::kUp}) {
+      const MxcsrGuard mode(rounding, mxcsr::kRounding);
+      type ? kplsFIRMRGetSize(tapsLen, up, down, type, &spec, &buffer)
+           : kplsFIRMRGetSize32f_32fc(tapsLen, up, down, &spec, &buffer);
+      EXPECT_EQ(std::pair(spec, buffer), std::pair(expectedSpec, expectedBuffer)) << type << " " << tapsLen;
+    }
   }
 }
 

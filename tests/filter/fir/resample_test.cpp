@@ -198,6 +198,13 @@ TEST(Resample, SixteenBitSumsAreExactAndRoundHalfAway) {
   }
 }
 
+TEST(Resample, TableLengthIgnoresTheRoundingMode) {
+  // 1.4f lies just below 1.4, so that half of it times 10 is 7 only when rounded to nearest or up.
+  int bytes;
+  withRounding(mxcsr::kDown, [&] { kplsResamplePolyphaseGetSize_32f(1.4f, 10, &bytes, kplHintFast); });
+  EXPECT_EQ(bytes, 64 + 64 + 128);
+}
+
 TEST(Resample, FixedSizes) {
   int bytes, len, count;
   kplsResamplePolyphaseFixedGetSize_32f(48000, 44100, 5, &bytes, &len, &count, kplHintFast);
