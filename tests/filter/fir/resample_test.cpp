@@ -103,11 +103,11 @@ void expectFixedRatio(auto init, auto run, KplHint hint, double tolerance) {
     double start;
   };
   for (const auto [in, out, half, len, start] : {Case{1, 1, 2, 20, 3},
-                                                 {147, 160, 16, 160, 0.3},
+                                                 {147, 160, 16, 1300, 0.3},
                                                  {160, 147, 10, 50, -1.4},
                                                  {1, 2, 4, 9, 0.9},
                                                  {1, 2, 4, 1, 0.9},
-                                                 {3, 2, 6, 9, -0.9},
+                                                 {3, 2, 6, 29, -0.9},
                                                  {40000, 1, 2, 80001, 0}}) {
     const auto spec = fixedRecord(init, 300 * in, 300 * out, 2 * half - 1, hint);
     const double stretch = std::min(1.0, 1.0 * out / in);
@@ -140,6 +140,18 @@ TEST(Resample, FixedRatioSamplesTheLowpass) {
     expectFixedRatio<Kpl32f>(kplsResamplePolyphaseFixedInit_32f, kplsResamplePolyphaseFixed_32f, hint, 4e-7);
     expectFixedRatio<Kpl16s>(kplsResamplePolyphaseFixedInit_16s, kplsResamplePolyphaseFixed_16s, hint, tolerance);
   }
+}
+
+TEST(Resample, FallingRateMayOverwriteItsInput) {
+  const auto spec = fixedRecord(kplsResamplePolyphaseFixedInit_32f, 4, 3, 8);
+  auto data = uniformValues<float>(48);
+  std::vector<float> apart(30);
+  int count;
+  for (float* const pDst : {apart.data(), data.data()}) {
+    double time = 4;
+    kplsResamplePolyphaseFixed_32f(data.data(), 40, pDst, 1, &time, &count, spec.get());
+  }
+  EXPECT_TRUE(identical(slice(data, 0, count), apart));
 }
 
 /// Three filters of eight taps. An impulse shows the taps that the runs use.
