@@ -15,8 +15,8 @@ enum { kplWindowBartlett = 0, kplWindowBlackman = 1, kplWindowHamming = 2, kplWi
 /// (highpass) or at the centre of the band (bandpass).
 typedef Kpl32s FIRGenNormFlag;
 
-/// The bytes of the work buffer of any design. Checks the pointer, tapsLen (kplStatusSize), and that the size fits
-/// (kplStatusSizeOverflow).
+/// The bytes of the work buffer of any design, which may lie at any address. Checks the pointer, tapsLen
+/// (kplStatusSize), and that the size fits (kplStatusSizeOverflow).
 KPL_API KplStatus kplsFIRGenGetBufferSize(int tapsLen, int* pBufferSize);
 
 /// The taps are symmetric.

@@ -10,7 +10,8 @@
 // saturated.
 //
 // A run READS AROUND its instants, also before pSrc[0] and from pSrc[len] on: the caller provides that history and
-// look-ahead. The time and the factor must be finite, and the time must fit an int.
+// look-ahead. The factor must be finite, and the time must fit an int before the run and after it. pDst needs room for
+// len times the ratio of the rates, rounded up, and one more; from a negative time, for len + 1 times that ratio.
 //
 // A record begins at pSpec, at any alignment, and cannot be copied or moved. Runs only read it.
 #pragma once

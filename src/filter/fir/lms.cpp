@@ -10,12 +10,14 @@
 
 namespace kpl::fir {
 
-template <class T, Kpl32u identifier>
+enum class FIRLMSStateId : Kpl32u { k32f = 0x4C4D5331, k32fOn16s = 0x4C4D5300 };
+
+template <class T, FIRLMSStateId identifier>
 struct FIRLMSState {
   using Sample = T;
-  static constexpr Kpl32u kId = identifier;
+  static constexpr FIRLMSStateId kId = identifier;
 
-  Kpl32u id;
+  FIRLMSStateId id;
   Kpl32f* pTaps;     // reversed
   Kpl32f* pDlyLine;  // the caller's ring twice in a row, so that the history is in order from dlyIndex on
   int dlyIndex;
@@ -24,8 +26,8 @@ struct FIRLMSState {
 
 }  // namespace kpl::fir
 
-struct FIRLMSState_32f : kpl::fir::FIRLMSState<Kpl32f, 0x4C4D5331> {};
-struct FIRLMSState32f_16s : kpl::fir::FIRLMSState<Kpl16s, 0x4C4D5300> {};
+struct FIRLMSState_32f : kpl::fir::FIRLMSState<Kpl32f, kpl::fir::FIRLMSStateId::k32f> {};
+struct FIRLMSState32f_16s : kpl::fir::FIRLMSState<Kpl16s, kpl::fir::FIRLMSStateId::k32fOn16s> {};
 
 namespace kpl {
 namespace {
@@ -121,7 +123,7 @@ KplStatus getStateSize(int tapsLen, int* pSize) {
 template <class State>
 KplStatus checkCall(const State* pState, const auto&... args) {
   if (const KplStatus error = check(pState, args...)) return error;
-  return loadAs<Kpl32u>(pState) == State::kId ? kplStatusOk : kplStatusContextMismatch;
+  return loadAs<fir::FIRLMSStateId>(pState) == State::kId ? kplStatusOk : kplStatusContextMismatch;
 }
 
 template <class State, class T>

@@ -135,8 +135,9 @@ KplStatus run(const Sample* pSrc, Sample* pDst, int numIters, void* pSpec, const
               Kpl8u* pBuf) {
   if (const KplStatus error = check(pSpec, pSrc, pDst, pBuf, Length{numIters})) return error;
   const auto& record = recordIn<Tap, Sample>(pSpec);
-  if (record.singleRate)
+  if (record.singleRate) {
     return runSingleRate(singleRate, record.tapsLen, pSrc, pDst, numIters, pSpec, pDlySrc, pDlyDst, pBuf);
+  }
 
   Sample* const pLine = reinterpret_cast<Sample*>(pBuf);
   loadHistory(pDlySrc, pLine, record.polyphase->tapsPerPhase);
@@ -150,8 +151,9 @@ template <auto singleRate, auto driver, class T, class Wide = Widened<T>>
 KplStatus runWidened(const T* pSrc, T* pDst, int numIters, void* pSpec, const T* pDlySrc, T* pDlyDst, Kpl8u* pBuf) {
   if (const KplStatus error = check(pSpec, pSrc, pDst, pBuf, Length{numIters})) return error;
   const auto& record = recordIn<Wide, Wide>(pSpec);
-  if (record.singleRate)
+  if (record.singleRate) {
     return runSingleRate(singleRate, record.tapsLen, pSrc, pDst, numIters, pSpec, pDlySrc, pDlyDst, pBuf);
+  }
 
   const auto& state = *record.polyphase;
   if (std::max(state.upFactor, state.downFactor) > kWidenedBlock<T>) return kplStatusFIRMRFactor;

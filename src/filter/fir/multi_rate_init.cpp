@@ -138,6 +138,12 @@ KplStatus getPolyphaseSize(Shape shape, int* pSpecSize, int* pBufSize) {
   return sizes.fit() ? sizes.report(pSpecSize, pBufSize) : kplStatusFIRMRSize;
 }
 
+constexpr auto j5_ownkplsFIRMRGetStateSize_32f = getPolyphaseSize<Kpl32f, Kpl32f>;
+constexpr auto j5_ownkplsFIRMRGetStateSize_64f = getPolyphaseSize<Kpl64f, Kpl64f>;
+constexpr auto j5_ownsFIRMRGetStateSize_32fc = getPolyphaseSize<Kpl32fc, Kpl32fc>;
+constexpr auto j5_ownsFIRMRGetStateSize_64fc = getPolyphaseSize<Kpl64fc, Kpl64fc>;
+constexpr auto j5_ownsFIRMRGetStateSize32f_32fc = getPolyphaseSize<Kpl32f, Kpl32fc>;
+
 template <class Tap, class Sample>
 KplStatus initPolyphase(const Tap* pTaps, Shape shape, Phases phases, void* pSpec) {
   if (!fitsInt(shape.up * shape.down) || phases.down + kCycleIters * shape.up * shape.down >= kMax<int>) {
@@ -167,8 +173,9 @@ template <auto initState, class Sample, class Tap, class SingleRateSpec>
 KplStatus init(KplStatus initSingleRate(const Tap*, int, KplAlgorithmCode, SingleRateSpec*), const Tap* pTaps,
                Shape shape, Phases phases, void* pSpec) {
   if (const KplStatus error = checkShape(shape)) return error;
-  if (phases.up < 0 || phases.up >= shape.up || phases.down < 0 || phases.down >= shape.down)
+  if (phases.up < 0 || phases.up >= shape.up || phases.down < 0 || phases.down >= shape.down) {
     return kplStatusFIRMRPhase;
+  }
   if (anyNull(pTaps, pSpec)) return kplStatusNullPointer;
   if (!shape.isSingleRate()) return initState(pTaps, shape, phases, pSpec);
 
@@ -185,14 +192,20 @@ KplStatus j5_kplsFIRMRGetSize(int tapsLen, int upFactor, int downFactor, KplData
   if (const KplStatus error = checkShape(shape)) return error;
   if (anyNull(pSpecSize, pBufSize)) return kplStatusNullPointer;
   if (shape.isSingleRate()) return j5_kplsFIRSRGetSize(tapsLen, tapsType, pSpecSize, pBufSize);
-  return withTapType(tapsType, [=]<class T>(T) { return getPolyphaseSize<T, T>(shape, pSpecSize, pBufSize); });
+  switch (tapsType) {
+    case kpl32f: return j5_ownkplsFIRMRGetStateSize_32f(shape, pSpecSize, pBufSize);
+    case kpl64f: return j5_ownkplsFIRMRGetStateSize_64f(shape, pSpecSize, pBufSize);
+    case kpl32fc: return j5_ownsFIRMRGetStateSize_32fc(shape, pSpecSize, pBufSize);
+    case kpl64fc: return j5_ownsFIRMRGetStateSize_64fc(shape, pSpecSize, pBufSize);
+    default: return kplStatusDataType;
+  }
 }
 KplStatus j5_kplsFIRMRGetSize32f_32fc(int tapsLen, int upFactor, int downFactor, int* pSpecSize, int* pBufSize) {
   const Shape shape{tapsLen, upFactor, downFactor};
   if (const KplStatus error = checkShape(shape)) return error;
   if (anyNull(pSpecSize, pBufSize)) return kplStatusNullPointer;
   if (shape.isSingleRate()) return j5_kplsFIRSRGetSize32f_32fc(tapsLen, pSpecSize, pBufSize);
-  return getPolyphaseSize<Kpl32f, Kpl32fc>(shape, pSpecSize, pBufSize);
+  return j5_ownsFIRMRGetStateSize32f_32fc(shape, pSpecSize, pBufSize);
 }
 
 KplStatus j5_kplsFIRMRInit_32f(const Kpl32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,

@@ -38,17 +38,6 @@ const FirRecord<Tap, Sample>& recordIn(const void* pSpec) {
   return recordIn<Tap, Sample>(const_cast<void*>(pSpec));
 }
 
-/// Calls `query` with a value of the tap type that a code names.
-KplStatus withTapType(KplDataType tapsType, auto query) {
-  switch (tapsType) {
-    case kpl32f: return query(Kpl32f{});
-    case kpl32fc: return query(Kpl32fc{});
-    case kpl64f: return query(Kpl64f{});
-    case kpl64fc: return query(Kpl64fc{});
-    default: return kplStatusDataType;
-  }
-}
-
 /// What the size queries report.
 struct FirSizes {
   Count spec, buffer;

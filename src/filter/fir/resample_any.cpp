@@ -77,8 +77,9 @@ KplStatus init(Kpl32f window, int nStep, Lowpass lowpass, void* pSpec, KplHint h
     const int len = layout.tableLen;
     lowpass.design(nStep, layout.pScratch, len);
     const Kpl32f gain = std::integral<Coef> ? scaleForIntegers(layout.pScratch, len) : 1;
-    for (int i = 0; i <= len; ++i)
+    for (int i = 0; i <= len; ++i) {
       storeOne(layout.pTable + i, fromDouble<Coef>(loadOne(layout.pScratch + std::min(i, len - 1))));
+    }
     storeAs(pSpec, ResampleSpec{nStep, len, gain, accuracyOf(hint), layout.pTable});
   });
   return kplStatusOk;

@@ -58,8 +58,9 @@ struct Layout {
 
 template <class T>
 KplStatus getSize(int inRate, int outRate, int len, int* pSize, int* pFilterLen, int* pFilterCount, KplHint hint) {
-  if (const KplStatus error = check(pSize, pFilterLen, pFilterCount, Length{inRate}, Length{outRate}, Length{len}))
+  if (const KplStatus error = check(pSize, pFilterLen, pFilterCount, Length{inRate}, Length{outRate}, Length{len})) {
     return error;
+  }
   const Shape shape(inRate, outRate, len);
   const Count bytes = withCoefType<T>(
       accuracyOf(hint), [=]<class Coef>(Coef) { return Layout<Coef>(Carver(), shape).bytes + Layout<Coef>::kReserve; });

@@ -84,7 +84,13 @@ KplStatus init(const Tap* pTaps, int tapsLen, KplAlgorithmCode algCode, void* pS
 
 KplStatus j5_kplsFIRSRGetSize(int tapsLen, KplDataType tapsType, int* pSpecSize, int* pBufSize) {
   if (tapsLen < 1) return kplStatusSize;
-  return withTapType(tapsType, [=]<class T>(T) { return getSize<T, T>(tapsLen, pSpecSize, pBufSize); });
+  switch (tapsType) {
+    case kpl32f: return getSize<Kpl32f, Kpl32f>(tapsLen, pSpecSize, pBufSize);
+    case kpl64f: return getSize<Kpl64f, Kpl64f>(tapsLen, pSpecSize, pBufSize);
+    case kpl32fc: return getSize<Kpl32fc, Kpl32fc>(tapsLen, pSpecSize, pBufSize);
+    case kpl64fc: return getSize<Kpl64fc, Kpl64fc>(tapsLen, pSpecSize, pBufSize);
+    default: return kplStatusDataType;
+  }
 }
 KplStatus j5_kplsFIRSRGetSize32f_32fc(int tapsLen, int* pSpecSize, int* pBufSize) {
   return tapsLen < 1 ? kplStatusSize : getSize<Kpl32f, Kpl32fc>(tapsLen, pSpecSize, pBufSize);
