@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/copy.h"
+#include "filter/history.h"
 #include "j5/arith/mul.h"
 #include "j5/arith/mul_spectrum.h"
 #include "j5/fft/fft.h"
@@ -62,7 +63,7 @@ struct PaddedSignal {
   const T* section(Count start, Count n, T* pSpare) const {
     if (start >= 0 && start + n <= len) return pSamples + start;
     const Count before = std::clamp<Count>(-start, 0, n), end = std::clamp(len - start, before, n);
-    pHistoryEnd&& before > 0 ? copyElements(pHistoryEnd + start, pSpare, before) : zeroElements(pSpare, before);
+    if (before > 0) loadHistory(pHistoryEnd ? pHistoryEnd + start : nullptr, pSpare, before);
     if (end > before) copyElements(pSamples + (start + before), pSpare + before, end - before);
     zeroElements(pSpare + end, n - end);
     return pSpare;
