@@ -1,3 +1,4 @@
+#include "core/fp_mode.h"
 #include "fft/fixture.h"
 
 namespace kpl::test {
@@ -178,6 +179,14 @@ void expectScalingLast(auto forward) {
 TEST(FftComplex, ScaledResultIsThePlainOneTimesTheFactor) {
   expectScalingLast<C32fc, Kpl32fc>(kplsFFTFwd_CToC_32fc_I);
   expectScalingLast<C64fc, Kpl64fc>(kplsFFTFwd_CToC_64fc_I);
+}
+
+// Im X[4] is -x[1] / 16. Rounded up it vanishes, unless the sign changes after the product.
+TEST(FftComplex, SixteenSinglePointsTurnBeforeTheyScale) {
+  const Plan<C32fc> plan(4, kplTransformScaleFwd);
+  Kpl32fc data[16] = {{}, {std::numeric_limits<Kpl32f>::denorm_min(), 0}};
+  withRounding(mxcsr::kUp, [&] { return kplsFFTFwd_CToC_32fc_I(data, plan.spec, nullptr); });
+  EXPECT_EQ(data[4].im, 0);
 }
 
 TEST(FftComplex, OrderZeroCopiesBits) {

@@ -90,5 +90,12 @@ TEST(FftReal, LayoutsOfFourPoints) {
   EXPECT_TRUE(identical(spectrum(kplsFFTFwd_RToCCS_64f, 6), {10, 0, -2, 2, -2, 0}));
 }
 
+TEST(FftReal, InverseDoublesABinBeforeItScales) {
+  constexpr Kpl64f kTiny = std::numeric_limits<Kpl64f>::denorm_min();
+  std::vector<Kpl64f> data{0, 0, 2 * kTiny, 0};
+  kplsFFTInv_PermToR_64f_I(data.data(), Plan<R64f>(2, kplTransformScaleInv).spec, nullptr);
+  EXPECT_TRUE(identical(data, {kTiny, 0, -kTiny, 0}));
+}
+
 }  // namespace
 }  // namespace kpl::test

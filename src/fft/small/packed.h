@@ -131,6 +131,15 @@ template <Direction dir, int n>
   return z;
 }
 
+/// The butterfly that closes 16 single points. The factor multiplies the operands of its last sums, after the quarter
+/// turn: under directed rounding, a change of sign and a product do not commute.
+template <Direction dir>
+[[gnu::always_inline]] inline auto turnedDft4(auto x, auto... scale) {
+  auto [p, q] = dft2(x(0), x(2), scale...);
+  auto r = scaled(x(1) + x(3), scale...), t = scaled(timesMinusI(x(1) - x(3)), scale...);
+  return dir == kForward ? std::array{p + r, q + t, p - r, q - t} : std::array{p + r, q - t, p - r, q + t};
+}
+
 /// The transform of n = 8, 16 or 32 points between two views.
 template <int n, Direction dir, class Source, class Sink>
 [[gnu::always_inline]] inline void packedTransform(Source src, Sink dst, auto... scale) {
@@ -148,7 +157,7 @@ template <int n, Direction dir, class Source, class Sink>
     unrolled<2>([&](int h) {
       const auto column = [&](int j) { return z[j][h]; };
       if constexpr (n == 16) {
-        auto bins = dft4<dir>(column, scale...);  // scaled before the last sums
+        auto bins = turnedDft4<dir>(column, scale...);
         unrolled<4>([&](int k) { dst.storePacked(4 * k + 2 * h, bins[k]); });
       } else {
         splitRadix8<dir, T>(column, [&](int k, Packed<T> bin) { put(4 * k + 2 * h, bin); });

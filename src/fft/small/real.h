@@ -47,6 +47,10 @@ template <class T, int n>
 [[gnu::always_inline]] inline std::array<T, n> permToReal(auto perm, auto... scale) {
   if constexpr (n <= 2) {
     return dft<n, kInverse>(perm, scale...);
+  } else if constexpr (n == 4) {
+    auto [p, q] = dft2(perm(0), perm(1), scale...);
+    const T u = scaled(perm(2) + perm(2), scale...), v = scaled(perm(3) + perm(3), scale...);
+    return {p + u, q - v, p - u, q + v};
   } else {
     auto even = permToReal<T, n / 2>([&](int position) { return perm(2 * position - position % 2); }, scale...);
     const auto oddBin = [&](int k) {
