@@ -26,11 +26,7 @@ struct QuarterWave {
   /// The roots with the exponents m(0), m(1), ... in the lanes of a block.
   constexpr Block<T> roots(auto m, int turnOrder) const {
     auto w = tabulate<kLanes<T>>([&](int lane) { return root(m(lane), turnOrder); });
-    if constexpr (kLanes<T> == 2) {
-      return {Vec<T>{w[0].re, w[1].re}, Vec<T>{w[0].im, w[1].im}};
-    } else {
-      return {Vec<T>{w[0].re, w[1].re, w[2].re, w[3].re}, Vec<T>{w[0].im, w[1].im, w[2].im, w[3].im}};
-    }
+    return {tabulateLanes<T>([&](int l) { return w[l].re; }), tabulateLanes<T>([&](int l) { return w[l].im; })};
   }
 };
 

@@ -16,6 +16,15 @@ template <int n>
   (std::make_integer_sequence<int, n>{});
 }
 
+/// The vector of f(0), f(1), ...
+template <class T>
+[[gnu::always_inline]] constexpr Vec<T> tabulateLanes(auto&& f) {
+  return [&]<int... i>(std::integer_sequence<int, i...>) __attribute__((always_inline, flatten)) {
+    return Vec<T>{f(i)...};
+  }
+  (std::make_integer_sequence<int, kLanes<T>>{});
+}
+
 /// Lane j of row i becomes lane i of row j, for 1, 2 or 4 rows. A "lane" has 16 / n bytes, whatever the type of V.
 template <Vector V, std::size_t n>
 [[gnu::always_inline]] inline std::array<V, n> transpose(std::array<V, n> rows) {

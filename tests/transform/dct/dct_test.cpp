@@ -59,6 +59,15 @@ TEST(Dct, EveryMethodMatchesTheDefinition) {
   expectDct(kplsDCTInvGetSize_64f, kplsDCTInvInit_64f, kplsDCTInv_64f, kplsDCTInv_64f_I, true);
 }
 
+TEST(Dct, MiddleSampleKeepsANegativeZero) {
+  Guarded<> memory(240), work(76);
+  DCTInvSpec_32f* pSpec;
+  ASSERT_EQ(kplsDCTInvInit_32f(&pSpec, 3, 0, memory, nullptr), kplStatusOk);
+  Kpl32f data[] = {-0.0f, 1, 0};
+  kplsDCTInv_32f_I(data, pSpec, work);
+  EXPECT_TRUE(sameBits(data[1], -0.0f));
+}
+
 TEST(Dct, SizesShowTheMethod) {
   EXPECT_EQ(sizesOf(kplsDCTFwdGetSize_32f, 8), (Sizes{160, 0, 0}));
   EXPECT_EQ(sizesOf(kplsDCTInvGetSize_64f, 1), (Sizes{168, 0, 0}));
