@@ -8,8 +8,7 @@
 #include "j5/core/convert.h"
 #include "j5/fft/fft.h"
 
-/// The header in front of the single-precision record. It lies at the caller's pointer, so it is only ever copied
-/// whole.
+/// The header in front of the single-precision record. It may be misaligned, so it is read and written as a whole.
 struct FFTSpec_C_16fc {
   static constexpr Kpl32u kId = 4;
 

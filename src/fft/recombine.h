@@ -1,8 +1,8 @@
-// The step between the spectrum X of N real samples and the transform Z of the M = N/2 complex values x[2n] + i x[2n +
-// 1]. With W = exp(-2 pi i / N) it joins each bin k = 1 to N/4 with its partner p = M - k:
+// The step between the spectrum X of N real samples and the transform Z of their M = N/2 pairs, read as complex values.
+// With W = exp(-2 pi i / N) it joins each bin k = 1 to N/4 with its partner p = M - k:
 //
-//     2 X[k] = (Z[k] + conj Z[p]) - i W^k (Z[k] - conj Z[p])      2 Z[k] = (X[k] + conj X[p]) + i W^-k (X[k] - conj
-//     X[p])
+//     2 X[k] = (Z[k] + conj Z[p]) - i W^k  (Z[k] - conj Z[p])
+//     2 Z[k] = (X[k] + conj X[p]) + i W^-k (X[k] - conj X[p])
 //
 // Bin 0 is left to the caller.
 #pragma once
@@ -18,7 +18,7 @@ template <class T>
 inline constexpr int kMinTwoLevelOrder = byPrecision<T>(19, 18);
 inline constexpr Count kFineBlocks = 256;
 template <class T>
-inline constexpr Count kFineLength = kLanes<T>* kFineBlocks;
+inline constexpr Count kFineLength = kFineBlocks* kLanes<T>;
 
 template <class T>
 constexpr Count recombinationBytes(int order) {

@@ -1,7 +1,9 @@
-// The FFT as other families use it, by element type.
+// The FFT as other families use it, by element type: interleaved for Kpl32fc and Kpl64fc, and real, with the spectrum
+// in Perm, for Kpl32f and Kpl64f.
 //
-//     using Transform = fft::Traits<T>;  // Kpl32fc, Kpl64fc: interleaved. Kpl32f, Kpl64f: real, with the spectrum in
-//     Perm typename Transform::Spec* spec; Transform::init(&spec, order, flag, hint, specMemory, initBuffer);
+//     using Transform = fft::Traits<T>;
+//     typename Transform::Spec* spec;
+//     Transform::init(&spec, order, flag, hint, specMemory, initBuffer);
 //     Transform::forward(pSrc, pDst, spec, work);
 //
 // The members take the arguments of the exported functions. A destination may be its source.

@@ -1,7 +1,7 @@
 // One level of the Haar wavelet.
 //
-// `len` is the length of the signal in both directions. The low band has (len + 1) / 2 values and the high band len /
-// 2; its pointer is required even if it is empty. The last sample of an odd length is the last value of the low band.
+// `len` is the length of the signal in both directions. The low band has (len + 1) / 2 values, the last of them being
+// the unpaired sample of an odd length. The high band has len / 2, and needs a pointer even if it is empty.
 //
 // The bands must not overlap the signal, except in the integer forms with a scale factor other than 0, which then take
 // the pairs in order.
