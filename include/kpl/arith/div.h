@@ -14,7 +14,8 @@
 ///
 /// A zero divisor of either sign gives an infinity with the sign of the dividend, or NaN if that is zero or NaN. Other
 /// quotients are within a relative 3e-7 (32f) or 2e-15 (64f) of the exact ones, and their last bits may depend on their
-/// position and neighbours. In double precision, those next to the largest finite number may round to infinity.
+/// position and neighbours. In double precision, those next to the largest finite number may round to infinity. In
+/// single precision, flush-to-zero leaves a quotient as few as 11 bits if its divisor lies beyond 2^100.
 KPL_API KplStatus kplsDiv_32f(const Kpl32f* pSrc1, const Kpl32f* pSrc2, Kpl32f* pDst, int len);
 KPL_API KplStatus kplsDiv_32f_I(const Kpl32f* pSrc, Kpl32f* pSrcDst, int len);
 KPL_API KplStatus kplsDiv_64f(const Kpl64f* pSrc1, const Kpl64f* pSrc2, Kpl64f* pDst, int len);
@@ -69,7 +70,7 @@ KPL_API KplStatus kplsDivC_64f_I(Kpl64f val, Kpl64f* pSrcDst, int len);
 KPL_API KplStatus kplsDivC_64fc(const Kpl64fc* pSrc, Kpl64fc val, Kpl64fc* pDst, int len);
 KPL_API KplStatus kplsDivC_64fc_I(Kpl64fc val, Kpl64fc* pSrcDst, int len);
 
-/// The same for unsigned integers: the exact quotient, rounded once. For bytes, that holds in the default mode only.
+/// The same for unsigned integers: the exact quotient, rounded once. In a directed mode, bytes may be one off.
 /// The 16-bit val 1 rounds to nearest in every mode.
 KPL_API KplStatus kplsDivC_8u_Sfs(const Kpl8u* pSrc, Kpl8u val, Kpl8u* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsDivC_8u_ISfs(Kpl8u val, Kpl8u* pSrcDst, int len, int scaleFactor);

@@ -33,7 +33,8 @@ void multiplyByReciprocal(const T* pSrc, T val, T* pDst, Count len, int scaleFac
 constexpr auto j5_ownkplsDivC_8u_asm = multiplyByReciprocal<Kpl8u>;
 constexpr auto j5_ownkplsDivC_16s = multiplyByReciprocal<Kpl16s>;
 
-/// The only quotients of bytes that the rounded reciprocal spoils: exact halves that it sends to the odd side.
+/// The only quotients of bytes that the rounded reciprocal spoils: exact halves that it sends to the odd side. That
+/// happens only in rounding to nearest; in another mode the correction could leave both neighbours of the half.
 constexpr struct {
   Kpl32f divisor;  ///< val 2^scaleFactor
   Kpl8u dividends[3];
@@ -44,7 +45,7 @@ constexpr struct {
 void j5_ownkplsDivC_8u(const Kpl8u* pSrc, Kpl8u val, Kpl8u* pDst, Count len, int scaleFactor) {
   const Kpl32f divisor = val * powerOfTwo<Kpl32f>(scaleFactor);
   for (const auto halves : kSpoiledHalves) {
-    if (halves.divisor != divisor) continue;
+    if (halves.divisor != divisor || (qn_get_ssx() & mxcsr::kRounding) != mxcsr::kNearest) continue;
     const auto mended = [halves, quotient = TimesReciprocal(val, scaleFactor)](Vec<Kpl8u> x) {
       const auto spoiled = (x == halves.dividends[0]) | (x == halves.dividends[1]) | (x == halves.dividends[2]);
       return quotient(x) + bitAnd(splat<Kpl8u>(halves.correction), spoiled);

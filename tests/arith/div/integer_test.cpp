@@ -221,6 +221,14 @@ TEST(IntegerDivision, BytesByEveryConstant) {
   sweepByConstant<Kpl8u>(kplsDivC_8u_Sfs, kplsDivC_8u_ISfs, 28, with(quotient<Kpl8u>, mxcsr::kNearest));
 }
 
+TEST(IntegerDivision, BytesByAConstantStayNextToTheQuotientInDirectedModes) {
+  Kpl8u x = 91, y = 183;
+  withRounding(mxcsr::kTowardZero, [&] { return kplsDivC_8u_ISfs(14, &x, 1, 0); });
+  withRounding(mxcsr::kUp, [&] { return kplsDivC_8u_ISfs(61, &y, 1, 1); });
+  EXPECT_EQ(x, 6);
+  EXPECT_EQ(y, 2);
+}
+
 TEST(IntegerDivision, WordsByAConstant) {
   for (const int factor : factors(-48, 18)) {
     SCOPED_TRACE("scale factor " + std::to_string(factor));
