@@ -24,6 +24,9 @@ bool areWithin(Pair<Doubles> p) {
 bool areNormal(Pair<Doubles> p) { return areWithin<-1022, 1024>(p); }
 bool isNormal(Doubles v) { return areNormal({v, v}); }
 
+/// Whether v is normal and has a reciprocal other than 0. Beyond 2^1022 that is subnormal, and may be flushed.
+bool isInvertible(Doubles v) { return areWithin<-1022, 1022>({v, v}) || (isNormal(v) && all(1 / v != 0)); }
+
 /// The divisors multiplied in twos, and then all four.
 struct Products {
   explicit Products(Block d) : ofTwo(d.low * d.high), ofFour(ofTwo.low * ofTwo.high) {}
@@ -87,7 +90,7 @@ Doubles snappedQuotient(Doubles reciprocal, Doubles x) {
   const auto pair = [&](Pair<Doubles> d, Pair<Doubles> x) {
     const ComplexFractions fractions(d, x);
     const Doubles otherNorm = swapPairs(fractions.norm), product = fractions.norm * otherNorm;
-    if (!isNormal(product)) [[unlikely]] {
+    if (!isInvertible(product)) [[unlikely]] {
       return fractions.except(zeros.among(fractions.norm), invert);
     }
     return fractions.times(otherNorm * invert(product));

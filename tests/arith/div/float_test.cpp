@@ -189,6 +189,15 @@ TEST(FloatDivision, DivisorsThatCountAsZero) {
   EXPECT_EQ(kplsDiv_32fc_I(&tiny, &z, 1), kplStatusZeroDivisor);
 }
 
+TEST(FloatDivision, LargeComplexDivisorsSurviveFlushing) {
+  for (const Kpl32u flush : {mxcsr::kFlushToZero, mxcsr::kDenormalsAreZero}) {
+    const std::vector<Kpl64fc> d{{0x1.8p255, 0}, {0, 0x1p256}};  // the product of their norms is above 2^1022
+    const auto q = MxcsrGuard(flush, flush).run([&] { return divided(kplsDiv_64fc, d, d); });
+    EXPECT_DOUBLE_EQ(q[0].re, 1);
+    EXPECT_DOUBLE_EQ(q[1].re, 1);
+  }
+}
+
 template <class T>
 void expectDivC(auto function, auto inPlace, T val, auto reference) {
   sweep<T(T)>([&](T* pSrc, T* pDst, int len) { return function(pSrc, val, pDst, len); }, reference);
