@@ -32,7 +32,7 @@ V guarded(Op op, V d, Paired auto x, ZeroDivisors& zeros) {
 }
 
 template <class T>
-[[gnu::noinline]] KplStatus divideBy(auto op, const T* pDivisors, auto dividends, T* pDst, Count len) {
+[[gnu::noinline, gnu::flatten]] KplStatus divideBy(auto op, const T* pDivisors, auto dividends, T* pDst, Count len) {
   ZeroDivisors zeros;
   map<1>([&](auto d, auto x) { return guarded(op, d, x, zeros); }, len, pDst, pDivisors, dividends);
   return zeros.status();

@@ -55,7 +55,8 @@ void j5_ownkplsDivC_8u(const Kpl8u* pSrc, Kpl8u val, Kpl8u* pDst, Count len, int
   j5_ownkplsDivC_8u_asm(pSrc, val, pDst, len, scaleFactor);
 }
 
-void j5_ownqn_DivC_16u_Sfs(const Kpl16u* pSrc, Kpl16u val, Kpl16u* pDst, Count len, int scaleFactor) {
+[[gnu::noinline, gnu::flatten]] void j5_ownqn_DivC_16u_Sfs(const Kpl16u* pSrc, Kpl16u val, Kpl16u* pDst, Count len,
+                                                           int scaleFactor) {
   withQuotient<Kpl16u>(scaleFactor, [=](auto op) { map<1>(op, len, pDst, repeat(val), pSrc); });
 }
 constexpr auto j5_ownqn_DivC_16u_ISfs = inPlace<j5_ownqn_DivC_16u_Sfs>;

@@ -85,9 +85,11 @@ constexpr auto warningOfNegatives = [](const auto* pSrc, auto* pDst, Count len) 
 
 /// The estimate of a zero is an invalid operation, which must neither trap nor show afterwards.
 bool j5_ownkplsSqrt_32f(const Kpl32f* pSrc, Kpl32f* pDst, Count len) {
-  const MxcsrGuard guard(0, 0, mxcsr::kMasks | kInvalidFlag | kZeroDivideFlag);
-  if (~qn_get_ssx() & mxcsr::kMasks) qn_set_ssx(mxcsr::kMasks, mxcsr::kMasks | (mxcsr::kFlags & ~kInexactFlag));
-  return guard.run([=] { return squareRoots<FloatRoots>(pSrc, pDst, len); });
+  const Kpl32u saved = qn_get_ssx();
+  if (~saved & mxcsr::kMasks) kpl_set_cw_ssx((saved & (mxcsr::kControls | kInexactFlag)) | mxcsr::kMasks);
+  const bool negative = outOfLine([=] { return squareRoots<FloatRoots>(pSrc, pDst, len); });
+  qn_set_ssx(saved, mxcsr::kMasks | kInvalidFlag | kZeroDivideFlag);
+  return negative;
 }
 
 }  // namespace function
