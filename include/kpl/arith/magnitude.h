@@ -1,4 +1,5 @@
 // Magnitudes of complex values, and their squares. The values are interleaved, or split into two arrays of parts.
+// The destination may be a source of its own type.
 #pragma once
 
 #include <kpl/core/types.h>

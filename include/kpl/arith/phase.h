@@ -1,9 +1,10 @@
 // Angles in radians: arctangents, and the phases of complex values that are interleaved or split into two arrays.
+// The destination may be a source of its own type.
 #pragma once
 
 #include <kpl/core/types.h>
 
-/// The arctangent, in [-pi/2, pi/2], to 21 or 50 bits. The destination may be the source.
+/// The arctangent, in [-pi/2, pi/2], to 21 or 50 bits.
 KPL_API KplStatus kplsArctan_32f(const Kpl32f* pSrc, Kpl32f* pDst, int len);
 KPL_API KplStatus kplsArctan_64f(const Kpl64f* pSrc, Kpl64f* pDst, int len);
 KPL_API KplStatus kplsArctan_32f_I(Kpl32f* pSrcDst, int len);

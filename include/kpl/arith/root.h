@@ -1,4 +1,4 @@
-// Square roots and cube roots, element by element. The destination may be the source.
+// Square roots and cube roots, element by element. The destination may be the source, if they have one type.
 #pragma once
 
 #include <kpl/core/types.h>

@@ -43,9 +43,9 @@ class ScaledLogarithm {
  private:
   Ints finish(const Reduced& x, Floats s) const {
     static constexpr float kTwiceArtanh[] = {2, 0x1.555554p-1f, 0x1.999b2ap-2f, 0x1.241994p-2f, 0x1.e6a7b4p-3f};
-    constexpr float kLn2 = 0x1.62e43p-1f, kLargestInt = 0x1.fffffep30f;
-    const Floats scaled = math::horner(s * s, kTwiceArtanh) * (s * factor_) + x.e * (factor_ * kLn2);
-    return roundToInt(select(x.invalid, splat(-0x1p31f), min(scaled, splat(kLargestInt))));
+    constexpr float ln2f = 0x1.62e43p-1f, max32s = 0x1.fffffep30f;
+    const Floats scaled = math::horner(s * s, kTwiceArtanh) * (s * factor_) + x.e * (factor_ * ln2f);
+    return roundToInt(select(x.invalid, splat(-0x1p31f), min(scaled, splat(max32s))));
   }
 
   float factor_;

@@ -55,29 +55,41 @@ void magnitudesAsFloats(Count len, Kpl32f* pDst, const S*... pSrc) {
 }
 
 template <class... S>
+void roundedMagnitudes(Count len, int scaleFactor, Kpl16s* pDst, const S*... pSrc) {
+  const RoundedRoot<Kpl16s> root(scaleFactor);
+  mapSideBySide<2>([root](auto... z) { return narrow<Kpl16s>(each(root, sumOfSquares(z...))); }, len, pDst, pSrc...);
+}
+
+/// Answers the factors outside the range of `kernel`.
+template <auto kernel, class... S>
 void scaledMagnitudes(Count len, int scaleFactor, Kpl16s* pDst, const S*... pSrc) {
   if (scaleFactor > 16) return zeroElements(pDst, len);
   if (scaleFactor < -14) {
     return map([](auto... z) { return scaleTo<Kpl16s>(Bound{}, sumOfSquares(z...)); }, len, pDst, pSrc...);
   }
-  const RoundedRoot<Kpl16s> root(scaleFactor);
-  mapSideBySide<2>([root](auto... z) { return narrow<Kpl16s>(each(root, sumOfSquares(z...))); }, len, pDst, pSrc...);
+  kernel(len, scaleFactor, pDst, pSrc...);
 }
 
 constexpr auto j5_ownkplsMagn_16s32f = magnitudesAsFloats<Kpl16s, Kpl16s>;
 constexpr auto j5_ownkplsMagn_16sc32f = magnitudesAsFloats<Kpl16sc>;
-constexpr auto j5_ownkplsMagn_16s_Sfs = scaledMagnitudes<Kpl16s, Kpl16s>;
-constexpr auto j5_ownkplsMagn_16sc16s_Sfs = scaledMagnitudes<Kpl16sc>;
+constexpr auto j5_ownkplsMagn_16s_Sfs_ASM = roundedMagnitudes<Kpl16s, Kpl16s>;
+constexpr auto j5_ownkplsMagn_16sc16s_Sfs_ASM = roundedMagnitudes<Kpl16sc>;
+constexpr auto j5_ownkplsMagn_16s_Sfs = scaledMagnitudes<j5_ownkplsMagn_16s_Sfs_ASM, Kpl16s, Kpl16s>;
+constexpr auto j5_ownkplsMagn_16sc16s_Sfs = scaledMagnitudes<j5_ownkplsMagn_16sc16s_Sfs_ASM, Kpl16sc>;
+
+void j5_ownkplsMagn_32sc32s_Sfs_ASM(Count len, int scaleFactor, Kpl32s* pDst, const Kpl32sc* pSrc) {
+  const auto magnitudes = [factor = arith::Factor{powerOfTwo<double>(-scaleFactor)}](Pair<Ints> z) {
+    return scaleToInt(factor, each([](Doubles sum) { return sqrt(sum); }, sumOfSquares(toDouble(z))));
+  };
+  withRounding(mxcsr::kNearest, [=] { map<1>(magnitudes, len, pDst, pSrc); });
+}
 
 void j5_ownkplsMagn_32sc32s_Sfs(Count len, int scaleFactor, Kpl32s* pDst, const Kpl32sc* pSrc) {
   if (scaleFactor > 32) return zeroElements(pDst, len);
   if (scaleFactor < -30) {
     return map([](Pair<Ints> z) { return ((evenLanes(z) | oddLanes(z)) != 0) & kMax<Kpl32s>; }, len, pDst, pSrc);
   }
-  const auto magnitudes = [factor = arith::Factor{powerOfTwo<double>(-scaleFactor)}](Pair<Ints> z) {
-    return scaleToInt(factor, each([](Doubles sum) { return sqrt(sum); }, sumOfSquares(toDouble(z))));
-  };
-  withRounding(mxcsr::kNearest, [=] { map<1>(magnitudes, len, pDst, pSrc); });
+  j5_ownkplsMagn_32sc32s_Sfs_ASM(len, scaleFactor, pDst, pSrc);
 }
 
 }  // namespace

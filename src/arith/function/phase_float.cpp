@@ -46,11 +46,11 @@ template <Vector V>
 // ---- Single precision.
 
 /// Towards the end of the range the estimate of a reciprocal underflows, so from here on a group divides.
-constexpr float kHugeRealPart = 0x1.812f9cp119f;
+constexpr float Big_S = 0x1.812f9cp119f;
 
 /// The phases of a group that may have a special lane, a huge or subnormal real part, or a slope that overflows.
 [[gnu::noinline]] Floats extremePhases(Floats re, Floats im) {
-  const auto phase = [divides = !all(abs(re) < kHugeRealPart)](Floats re, Floats im) {
+  const auto phase = [divides = !all(abs(re) < Big_S)](Floats re, Floats im) {
     const Floats x = abs(re), y = abs(im), slope = divides ? y / x : y * refinedReciprocal(x);
     const Floats folded = inFirstQuadrant(arctangent(min(x, y) / max(x, y)), y > x);
     return inQuadrantOf(re, im, select((x >= 0x1p-126f) & (slope < kInfinity<float>), angleOfSlope(slope), folded));
@@ -61,7 +61,7 @@ constexpr float kHugeRealPart = 0x1.812f9cp119f;
 /// The phases of one or more groups of four. Several are computed side by side, as each is a long chain of operations.
 template <class Block>
 Block floatPhases(Block re, Block im) {
-  const auto unusual = [](Floats x) { return math::outside(abs(x), math::bits(0x1p-126f), math::bits(kHugeRealPart)); };
+  const auto unusual = [](Floats x) { return math::outside(abs(x), math::bits(0x1p-126f), math::bits(Big_S)); };
   if (!anyLane(unusual, re)) [[likely]] {
     const Block slopes = each([](Floats x, Floats y) { return abs(y) * refinedReciprocal(abs(x)); }, re, im);
     if (!anyLane([](Floats t) { return math::magnitudeAbove(t, math::bits(kMax<float>)); }, slopes)) [[likely]] {
@@ -85,13 +85,13 @@ void j5_Pase_32f_B4(Count len, Kpl32f* pDst, const Kpl32f* pSrcRe, const Kpl32f*
 /// atan t = t - t P(t^2) / Q(t^2) to within 3e-15 on [0, 1]. `invert` forms the reciprocal of Q.
 template <class Block>
 Block doublePhases(auto invert, Block re, Block im) {
-  static constexpr double kP[] = {0x1.f115e79e7809dp-51, 0x1.abdee6190cf26p-4, 0x1.7d40247eadf6dp-3,
+  static constexpr double dP[] = {0x1.f115e79e7809dp-51, 0x1.abdee6190cf26p-4, 0x1.7d40247eadf6dp-3,
                                   0x1.ad2a8c3b56d78p-4,  0x1.4b561e9e6dedfp-6, 0x1.ed9bc7558aca5p-11};
-  static constexpr double kQ[] = {0x1.40e72c92cdb2bp-2, 0x1.7e35758a9ba65p-1, 0x1.417f6874a7bb6p-1,
+  static constexpr double dQ[] = {0x1.40e72c92cdb2bp-2, 0x1.7e35758a9ba65p-1, 0x1.417f6874a7bb6p-1,
                                   0x1.c690d8069649fp-3, 0x1.efac079b6a902p-6, 0x1.16cfe2af6cc35p-10};
   const auto phase = [invert](Doubles re, Doubles im) {
     const Doubles x = abs(re), y = abs(im), t = min(x, y) / max(x, y), z = t * t;
-    const Doubles angle = t - (t * math::horner(z, kP)) * invert(math::horner(z, kQ));
+    const Doubles angle = t - (t * math::horner(z, dP)) * invert(math::horner(z, dQ));
     return inQuadrantOf(re, im, inFirstQuadrant(angle, y > x));
   };
   if (all(fold(std::bit_and{}, each(regularLanes<Doubles>, re, im)))) [[likely]] {

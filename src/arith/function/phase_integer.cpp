@@ -23,11 +23,11 @@ using namespace function;
 /// Linear in (x - y) / (x + y): right at the multiples of pi/4, and up to 0.072 off between them. On the imaginary axis
 /// it is 2, which no rounding mode changes.
 Floats coarsePhase(Floats re, Floats im) {
-  constexpr float kQuarter = kPi<float> / 4;
+  constexpr float Coeff_1 = kPi<float> / 4, Coeff_2 = 3 * Coeff_1;
   const Floats x = abs(re), y = abs(im);
   const Ints left = re < 0;
   const Floats ratio = select(left, y - x, x - y) * refinedReciprocal(max(x + y, splat(1.0f)));
-  const Floats angle = select(left, splat(3 * kQuarter), splat(kQuarter)) - kQuarter * ratio;
+  const Floats angle = select(left, splat(Coeff_2), splat(Coeff_1)) - Coeff_1 * ratio;
   return math::flipSign(select(re == 0, bitAnd(splat(2.0f), im != 0), angle), math::signBit(im));
 }
 
@@ -54,23 +54,43 @@ Kpl16s hugelyScaledPhase(Kpl16sc z, float factor) {
 Kpl16sc elementAt(Count i, const Kpl16sc* pSrc) { return loadOne(pSrc + i); }
 Kpl16sc elementAt(Count i, const Kpl16s* pRe, const Kpl16s* pIm) { return {loadOne(pRe + i), loadOne(pIm + i)}; }
 
-template <class... S>
-void scaledPhases(Count len, int scaleFactor, Kpl16s* pDst, const S*... pSrc) {
-  const auto rounding = [=](auto f) {
-    mapSideBySide<2>([f](auto... z) { return narrow<Kpl16s>(roundToInt(onFloats(f, z...))); }, len, pDst, pSrc...);
-  };
-  if (scaleFactor > 2) return zeroElements(pDst, len);  // pi/8 < 1/2
-  if (scaleFactor == 0) return rounding([](Floats re, Floats im) { return coarsePhase(re, im); });
+void roundAngles(auto angle, Count len, Kpl16s* pDst, const auto*... pSrc) {
+  mapSideBySide<2>([angle](auto... z) { return narrow<Kpl16s>(roundToInt(onFloats(angle, z...))); }, len, pDst,
+                   pSrc...);
+}
 
-  const float factor = powerOfTwo<float>(-std::max(scaleFactor, -32));  // there every phase but 0 has saturated
-  if (scaleFactor >= -28) return rounding([factor](Floats re, Floats im) { return phase(re, im) * factor; });
-  for (Count i = 0; i < len; ++i) storeOne(pDst + i, hugelyScaledPhase(elementAt(i, pSrc...), factor));
+template <class... S>
+void coarsePhases(Count len, Kpl16s* pDst, const S*... pSrc) {
+  roundAngles([](Floats re, Floats im) { return coarsePhase(re, im); }, len, pDst, pSrc...);
+}
+
+template <class... S>
+void finePhases(Count len, float factor, Kpl16s* pDst, const S*... pSrc) {
+  roundAngles([factor](Floats re, Floats im) { return phase(re, im) * factor; }, len, pDst, pSrc...);
+}
+
+template <auto coarse, auto fine, class... S>
+KplStatus scaledPhases(int len, int scaleFactor, Kpl16s* pDst, const S*... pSrc) {
+  if (const KplStatus error = check(pSrc..., pDst, Length{len})) return error;
+  if (scaleFactor > 2) {
+    zeroElements(pDst, len);  // pi/8 < 1/2
+  } else if (scaleFactor == 0) {
+    coarse(len, pDst, pSrc...);
+  } else if (scaleFactor >= -28) {
+    fine(len, powerOfTwo<float>(-scaleFactor), pDst, pSrc...);
+  } else {
+    const float factor = powerOfTwo<float>(-std::max(scaleFactor, -32));  // there every phase but 0 has saturated
+    for (Count i = 0; i < len; ++i) storeOne(pDst + i, hugelyScaledPhase(elementAt(i, pSrc...), factor));
+  }
+  return kplStatusOk;
 }
 
 constexpr auto j5_Pase_16s32f_B4 = phasesAsFloats<Kpl16s, Kpl16s>;
 constexpr auto j5_Pase_16sc32f_B4 = phasesAsFloats<Kpl16sc>;
-constexpr auto j5_Pase_16s_B4 = scaledPhases<Kpl16s, Kpl16s>;
-constexpr auto j5_Pase_16sc_B4 = scaledPhases<Kpl16sc>;
+constexpr auto j5_Pase_16sf0_B4 = coarsePhases<Kpl16s, Kpl16s>;
+constexpr auto j5_Pase_16scf0_B4 = coarsePhases<Kpl16sc>;
+constexpr auto j5_Pase_16s_B4 = finePhases<Kpl16s, Kpl16s>;
+constexpr auto j5_Pase_16sc_B4 = finePhases<Kpl16sc>;
 
 }  // namespace
 
@@ -81,10 +101,10 @@ KplStatus j5_kplsPhase_16sc32f(const Kpl16sc* pSrc, Kpl32f* pDst, int len) {
   return checked(j5_Pase_16sc32f_B4, Length{len}, pDst, pSrc);
 }
 KplStatus j5_kplsPhase_16s_Sfs(const Kpl16s* pSrcRe, const Kpl16s* pSrcIm, Kpl16s* pDst, int len, int scaleFactor) {
-  return checked(j5_Pase_16s_B4, Length{len}, scaleFactor, pDst, pSrcRe, pSrcIm);
+  return scaledPhases<j5_Pase_16sf0_B4, j5_Pase_16s_B4>(len, scaleFactor, pDst, pSrcRe, pSrcIm);
 }
 KplStatus j5_kplsPhase_16sc_Sfs(const Kpl16sc* pSrc, Kpl16s* pDst, int len, int scaleFactor) {
-  return checked(j5_Pase_16sc_B4, Length{len}, scaleFactor, pDst, pSrc);
+  return scaledPhases<j5_Pase_16scf0_B4, j5_Pase_16sc_B4>(len, scaleFactor, pDst, pSrc);
 }
 
 }  // namespace kpl

@@ -2,6 +2,8 @@
 //
 // With n the integer nearest to x / pi, and h the half-integer between the integers around it,
 // sin x = (-1)^n sin(x - n pi) and cos x = (-1)^n sin |x - h pi|.
+#include <numbers>
+
 #include "j5/arith/polar.h"
 
 #include "arith/function/flags.h"
@@ -38,7 +40,8 @@ Floats sine(Floats v) {
 
 /// e^(ix). The caller's rounding mode must not sway n, so it is found from the truncated quotient and the rest.
 [[gnu::always_inline]] inline Points<Floats> onUnitCircle(Floats x) {
-  const Floats quotient = abs(x * 0x1.45f306p-2f);
+  constexpr float R_Pi1 = std::numbers::inv_pi_v<float>;
+  const Floats quotient = abs(x * R_Pi1);
   const Ints whole = truncateToInt(quotient), sign = Ints(x) >> 31;
   const Ints rest = Ints(quotient - toFloat(whole));  // a pattern: one more lifts a tie above 1/2
   const Ints n = whole - math::above(rest + (whole & 1), math::bits(0.5f));

@@ -5,6 +5,7 @@
 #include "arith/function/integer_root.h"
 #include "core/check.h"
 #include "core/copy.h"
+#include "core/in_place.h"
 #include "core/simd/map.h"
 
 namespace kpl {
@@ -60,6 +61,7 @@ void j5_ownkplsSqrt_16sc(const Kpl16sc* pSrc, Kpl16sc* pDst, Count len, int scal
   if (scaleFactor <= kSaturatingFactor) return j5_ownkplsSqrt_16sc_ASM_SF_S(pSrc, pDst, len);
   j5_ownkplsSqrt_16sc_ASM_SF(pSrc, pDst, len, scaleFactor);
 }
+constexpr auto j5_ownkplsSqrt_16sc_I = inPlace<j5_ownkplsSqrt_16sc>;
 
 }  // namespace
 
@@ -67,7 +69,7 @@ KplStatus j5_kplsSqrt_16sc_Sfs(const Kpl16sc* pSrc, Kpl16sc* pDst, int len, int 
   return checked(j5_ownkplsSqrt_16sc, pSrc, pDst, Length{len}, scaleFactor);
 }
 KplStatus j5_kplsSqrt_16sc_ISfs(Kpl16sc* pSrcDst, int len, int scaleFactor) {
-  return j5_kplsSqrt_16sc_Sfs(pSrcDst, pSrcDst, len, scaleFactor);
+  return checked(j5_ownkplsSqrt_16sc_I, pSrcDst, Length{len}, scaleFactor);
 }
 
 }  // namespace kpl

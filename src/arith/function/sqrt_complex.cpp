@@ -7,6 +7,7 @@
 #include "arith/function/loops.h"
 #include "arith/function/newton.h"
 #include "core/check.h"
+#include "core/in_place.h"
 #include "math/scalar.h"
 
 namespace kpl {
@@ -56,6 +57,7 @@ void j5_ownkplsSqrt_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, Count len) {
   if (head) storeOne(pDst, rootOfOne(loadOne(pSrc)));
   mapGroups<8>(group, head, len, pDst, pSrc);
 }
+constexpr auto j5_ownkplsSqrt_32fc_I = inPlace<j5_ownkplsSqrt_32fc>;
 
 void j5_ownkplsSqrt_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, Count len) {
   const auto roots = [](Pair<Doubles> values) {
@@ -73,7 +75,7 @@ void j5_ownkplsSqrt_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, Count len) {
 KplStatus j5_kplsSqrt_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int len) {
   return checked(j5_ownkplsSqrt_32fc, pSrc, pDst, Length{len});
 }
-KplStatus j5_kplsSqrt_32fc_I(Kpl32fc* pSrcDst, int len) { return j5_kplsSqrt_32fc(pSrcDst, pSrcDst, len); }
+KplStatus j5_kplsSqrt_32fc_I(Kpl32fc* pSrcDst, int len) { return checked(j5_ownkplsSqrt_32fc_I, pSrcDst, Length{len}); }
 KplStatus j5_kplsSqrt_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, int len) {
   return checked(j5_ownkplsSqrt_64fc, pSrc, pDst, Length{len});
 }

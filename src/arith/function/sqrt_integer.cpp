@@ -15,7 +15,7 @@ using arith::ScaleLimits;
 constexpr ScaleLimits kRoot8u{4, 7}, kRoot16u{8, 15}, kRoot16s{8, 14}, kRoot32s16s{16, 14};
 
 /// The roots of all bytes at the factors 0, -1 and so on. A root rounds to more than k if its square exceeds k (k + 1).
-constexpr auto kByteRoots = [] {
+constexpr auto owntablsqrt8utabl = [] {
   std::array<std::array<Kpl8u, 256>, kRoot8u.left + 1> tables{};
   for (int shift = 0; shift <= kRoot8u.left; ++shift) {
     for (int x = 0, root = 0; x < 256; ++x) {
@@ -50,7 +50,7 @@ void j5_ownkplsSqrt_8u(const Kpl8u* pSrc, Kpl8u* pDst, Count len, int scaleFacto
   if (scaleFactor > kRoot8u.right) return zeroElements(pDst, len);
   if (scaleFactor > 0) return kClimbers[scaleFactor - 1](pSrc, pDst, len);
   if (scaleFactor < -kRoot8u.left) return map(Bound{}, len, pDst, pSrc);
-  j5_ownkplsSqrt_8uPS(pSrc, pDst, len, kByteRoots[-scaleFactor].data());
+  j5_ownkplsSqrt_8uPS(pSrc, pDst, len, owntablsqrt8utabl[-scaleFactor].data());
 }
 
 /// Eight elements as 32-bit lanes, with 0 in place of the negative ones.
@@ -78,6 +78,7 @@ KplStatus scaledRoots(const S* pSrc, T* pDst, Count len, int scaleFactor) {
 
 constexpr auto j5_ownkplsSqrt_16u = scaledRoots<Kpl16u, Kpl16u, kRoot16u>;
 constexpr auto j5_ownkplsSqrt_16s = scaledRoots<Kpl16s, Kpl16s, kRoot16s>;
+constexpr auto j5_ownkplsSqrt_16s_I = inPlace<j5_ownkplsSqrt_16s>;
 constexpr auto j5_ownkplsSqrt_32s16s = scaledRoots<Kpl32s, Kpl16s, kRoot32s16s>;
 
 }  // namespace
@@ -98,7 +99,7 @@ KplStatus j5_kplsSqrt_16s_Sfs(const Kpl16s* pSrc, Kpl16s* pDst, int len, int sca
   return checked(j5_ownkplsSqrt_16s, pSrc, pDst, Length{len}, scaleFactor);
 }
 KplStatus j5_kplsSqrt_16s_ISfs(Kpl16s* pSrcDst, int len, int scaleFactor) {
-  return j5_kplsSqrt_16s_Sfs(pSrcDst, pSrcDst, len, scaleFactor);
+  return checked(j5_ownkplsSqrt_16s_I, pSrcDst, Length{len}, scaleFactor);
 }
 KplStatus j5_kplsSqrt_32s16s_Sfs(const Kpl32s* pSrc, Kpl16s* pDst, int len, int scaleFactor) {
   return checked(j5_ownkplsSqrt_32s16s, pSrc, pDst, Length{len}, scaleFactor);

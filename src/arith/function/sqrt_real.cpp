@@ -7,6 +7,7 @@
 #include "arith/function/loops.h"
 #include "arith/function/newton.h"
 #include "core/check.h"
+#include "core/in_place.h"
 
 namespace kpl {
 namespace function {
@@ -76,10 +77,11 @@ bool j5_ownkplsSqrt_64f(const Kpl64f* pSrc, Kpl64f* pDst, Count len) {
   return MxcsrGuard(0, 0, kInvalidFlag).run([=] { return squareRoots<DoubleRoots>(pSrc, pDst, len); });
 }
 
+constexpr auto j5_ownkplsSqrt_32f_I = inPlace<j5_ownkplsSqrt_32f>;
+
 template <auto kernel>
-constexpr auto warningOfNegatives = [](const auto* pSrc, auto* pDst, Count len) -> KplStatus {
-  return kernel(pSrc, pDst, len) ? kplStatusSqrtNegArg : kplStatusOk;
-};
+constexpr auto warningOfNegatives =
+    [](auto... args) -> KplStatus { return kernel(args...) ? kplStatusSqrtNegArg : kplStatusOk; };
 
 }  // namespace
 
@@ -99,7 +101,9 @@ using namespace function;
 KplStatus j5_kplsSqrt_32f(const Kpl32f* pSrc, Kpl32f* pDst, int len) {
   return checked(warningOfNegatives<j5_ownkplsSqrt_32f>, pSrc, pDst, Length{len});
 }
-KplStatus j5_kplsSqrt_32f_I(Kpl32f* pSrcDst, int len) { return j5_kplsSqrt_32f(pSrcDst, pSrcDst, len); }
+KplStatus j5_kplsSqrt_32f_I(Kpl32f* pSrcDst, int len) {
+  return checked(warningOfNegatives<j5_ownkplsSqrt_32f_I>, pSrcDst, Length{len});
+}
 KplStatus j5_kplsSqrt_64f(const Kpl64f* pSrc, Kpl64f* pDst, int len) {
   return checked(warningOfNegatives<j5_ownkplsSqrt_64f>, pSrc, pDst, Length{len});
 }
