@@ -27,7 +27,8 @@ Floats coarsePhase(Floats re, Floats im) {
   const Floats x = abs(re), y = abs(im);
   const Ints left = re < 0;
   const Floats ratio = select(left, y - x, x - y) * refinedReciprocal(max(x + y, splat(1.0f)));
-  const Floats angle = select(left, splat(Coeff_2), splat(Coeff_1)) - Coeff_1 * ratio;
+  // A compiler would move the minus into the constant, which turns a directed rounding of the product around.
+  const Floats angle = select(left, splat(Coeff_2), splat(Coeff_1)) - math::opaque(Coeff_1 * ratio);
   return math::flipSign(select(re == 0, bitAnd(splat(2.0f), im != 0), angle), math::signBit(im));
 }
 

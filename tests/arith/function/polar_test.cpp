@@ -91,6 +91,19 @@ TEST(Phase, OfWords) {
   }
 }
 
+TEST(Phase, TheCoarseAngleRoundsItsProductInTheCallersDirection) {
+  const Kpl16sc one{1, 0};
+  Kpl16s angle = -1;
+  withRounding(mxcsr::kUp, [&] { return kplsPhase_16sc_Sfs(&one, &angle, 1, 0); });
+
+  const auto expected = [] {
+    const volatile float quarter = kPi / 4, x = 1, r = _mm_rcp_ss(_mm_set_ss(x))[0];
+    const volatile float product = quarter * (r * (2 - x * r));
+    return std::ceil(quarter - product);
+  };
+  EXPECT_EQ(angle, withRounding(mxcsr::kUp, expected));
+}
+
 /// `function` is CartToPolar of the point (-3, 4).
 template <class T>
 void checkCartToPolar(auto function, double magnitudeScale = 1, double phaseScale = 1) {
