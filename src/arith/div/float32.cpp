@@ -4,7 +4,6 @@
 #include "j5/arith/div.h"
 
 #include "arith/div/float.h"
-#include "arith/function/newton.h"
 #include "core/check.h"
 
 namespace kpl {
@@ -124,7 +123,7 @@ template <class Blocks, class Dividends>
 
 /// Four complex quotients. The estimate of 1 / |d|^2 gets one step of Newton's method.
 Pair<Floats> CINTZ4(Pair<Floats> d, Pair<Floats> x, ZeroDivisors& zeros) {
-  const auto invert = [](Floats norm) { return function::refinedReciprocal(norm); };
+  const auto invert = [](Floats norm) { return math::refinedReciprocal(norm); };
   const ComplexFractions fractions(d, x);
   if (any(fractions.norm == 0)) [[unlikely]] {
     return fractions.except(zeros.among(fractions.norm), invert);
