@@ -8,7 +8,7 @@ constexpr Kpl32u kFlushModes = mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero;
 
 /// The init changes the modes of the thread for good; the other tests must not inherit them.
 class FftHalf : public testing::Test {
-  const MxcsrGuard modes_{0, kFlushModes};
+  const MxcsrGuard modes_{0, kFlushModes, kFlushModes};
 };
 
 long double valueOf(Kpl16f bits) {
