@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "support/compare.h"
 #include "support/guarded.h"
 #include "support/values.h"
 
@@ -20,7 +21,10 @@ void expectShareable(const Guarded<>& record, int len, int workSize, auto run) {
     for (int round = 0; round < rounds; ++round) {
       EXPECT_EQ(run(src.data(), dst.data(), work.data()), kplStatusOk);
       if (round == 0) first = dst;
-      if (!identical(dst, first)) break;
+      if (const auto same = identical(dst, first); !same) {
+        ADD_FAILURE() << "in round " << round << ", " << same.message();
+        break;
+      }
     }
     return dst;
   };
@@ -48,8 +52,8 @@ TEST(Threads, ShareAnFft) {
 TEST(Threads, ShareADft) {
   for (const int len : {47, 1000, 1009, 17 * 19}) {
     kplsDFTGetSize_C_32fc(len, kplTransformScaleFwd, kplHintFast, &specSize, &initSize, &workSize);
-    const Guarded<> record(specSize);
-    auto* pSpec = reinterpret_cast<DFTSpec_C_32fc*>(record.data());
+    const Record<DFTSpec_C_32fc> record(specSize, kAtEnd);
+    DFTSpec_C_32fc* const pSpec = record;
     kplsDFTInit_C_32fc(len, kplTransformScaleFwd, kplHintFast, pSpec, Guarded<>(initSize));
     expectShareable<Kpl32fc>(record, len, workSize, [&](auto pSrc, auto pDst, auto pWork) {
       return kplsDFTFwd_CToC_32fc(pSrc, pDst, pSpec, pWork);
@@ -71,8 +75,8 @@ TEST(Threads, ShareACosineTransform) {
 TEST(Threads, ShareAHilbertTransform) {
   constexpr int kLen = 1000;
   kplsHilbertGetSize_32f32fc(kLen, kplHintFast, &specSize, &workSize);
-  const Guarded<> record(specSize);
-  auto* pSpec = reinterpret_cast<HilbertSpec_32f32fc*>(record.data());
+  const Record<HilbertSpec_32f32fc> record(specSize, kAtEnd);
+  HilbertSpec_32f32fc* const pSpec = record;
   kplsHilbertInit_32f32fc(kLen, kplHintFast, pSpec, Guarded<>(workSize));
   expectShareable<Kpl32f, Kpl32fc>(record, kLen, workSize, [&](auto pSrc, auto pDst, auto pWork) {
     return kplsHilbert_32f32fc(pSrc, pDst, pSpec, pWork);
@@ -83,8 +87,8 @@ TEST(Threads, ShareAFirFilter) {
   constexpr int kTaps = 64, kLen = 2000;
   for (const KplAlgorithmCode method : {kplAlgorithmDirect, kplAlgorithmFft}) {
     kplsFIRSRGetSize(kTaps, kpl32f, &specSize, &workSize);
-    const Guarded<> record(specSize);
-    auto* pSpec = reinterpret_cast<FIRSRSpec_32f*>(record.data());
+    const Record<FIRSRSpec_32f> record(specSize, kAtEnd);
+    FIRSRSpec_32f* const pSpec = record;
     kplsFIRSRInit_32f(uniformValues<Kpl32f>(kTaps).data(), kTaps, method, pSpec);
     expectShareable<Kpl32f>(record, kLen, workSize, [&](auto pSrc, auto pDst, auto pWork) {
       return kplsFIRSR_32f(pSrc, pDst, kLen, pSpec, nullptr, nullptr, pWork);

@@ -5,7 +5,6 @@
 #include <kpl/arith/mul_spectrum.h>
 #include <kpl/arith/sub.h>
 
-#include "core/fp_mode.h"
 #include "support/sweep.h"
 
 namespace kpl::test {
@@ -134,7 +133,7 @@ TEST(FloatArithmeticDeathTest, ShortcutsCountBytesBeyond32Bits) {
 TEST(FloatArithmetic, ComplexConstantIsNegatedBeforeTheProductIsRounded) {
   const Kpl32fc x{0, 1 + 0x1p-23f};  // the square of its imaginary part lies just above 1 + 2^-22
   Kpl32fc byConstant, byVector;
-  withRounding(mxcsr::kUp, [&] {
+  inMode(mxcsr::kUp, [&] {
     kplsMulC_32fc(&x, x, &byConstant, 1);
     kplsMul_32fc(&x, &x, &byVector, 1);
   });

@@ -4,13 +4,11 @@
 #include <kpl/arith/mul.h>
 #include <kpl/arith/sub.h>
 
-#include "core/fp_mode.h"
 #include "support/sweep.h"
 
 namespace kpl::test {
 namespace {
 
-using Wide = __int128;
 struct WideComplex {
   Wide re, im;
 };
@@ -70,9 +68,7 @@ std::vector<T> operand(int place) {
 
 /// From beyond the longest left shift to beyond the longest right shift of results of `bits` bits.
 void atEveryFactor(int bits, const std::function<void(int scaleFactor, bool sweeping)>& expect) {
-  std::vector<int> factors{kMin<int>, kMax<int>};
-  for (int factor = -bits - 2; factor <= std::min(2 * bits + 2, 125); ++factor) factors.push_back(factor);
-  for (const int factor : factors) {
+  for (const int factor : scaleFactors(-bits - 2, std::min(2 * bits + 2, 125))) {
     SCOPED_TRACE("scale factor " + std::to_string(factor));
     // Lengths and placements are swept once in each range of factors.
     expect(factor,
@@ -156,13 +152,13 @@ void expectConstant(auto op, KplStatus (*function)(const T*, T, T*, Len, int), K
 }
 
 template <class D>
-constexpr auto saturated(auto op) {
+constexpr auto unscaled(auto op) {
   return [op](auto a, auto b) { return scaled<D>(op(a, b), 0); };
 }
 
 void expectUnscaled16s(auto vectorsOp, auto constantOp, auto vectors, auto inPlace, auto constantInPlace) {
-  sweep<Kpl16s(Kpl16s, Kpl16s)>(vectors, saturated<Kpl16s>(vectorsOp));
-  sweepInPlace<Kpl16s(Kpl16s, Kpl16s)>(inPlace, saturated<Kpl16s>(vectorsOp));
+  sweep<Kpl16s(Kpl16s, Kpl16s)>(vectors, unscaled<Kpl16s>(vectorsOp));
+  sweepInPlace<Kpl16s(Kpl16s, Kpl16s)>(inPlace, unscaled<Kpl16s>(vectorsOp));
   sweepInPlace<Kpl16s(Kpl16s)>(std::bind_front(constantInPlace, -77),
                                [&](Kpl16s x) { return scaled<Kpl16s>(constantOp(x, -77), 0); });
 }
@@ -245,10 +241,10 @@ TEST(IntegerArithmetic, FormsWithoutAScaleFactor) {
   expectUnscaled16s(plus, plus, kplsAdd_16s, kplsAdd_16s_I, kplsAddC_16s_I);
   expectUnscaled16s(minusReversed, minus, kplsSub_16s, kplsSub_16s_I, kplsSubC_16s_I);
   expectUnscaled16s(times, times, kplsMul_16s, kplsMul_16s_I, kplsMulC_16s_I);
-  sweep<Kpl16u(Kpl16u, Kpl16u)>(kplsAdd_16u, saturated<Kpl16u>(plus));
-  sweep<Kpl32u(Kpl32u, Kpl32u)>(kplsAdd_32u, saturated<Kpl32u>(plus));
-  sweepInPlace<Kpl32u(Kpl32u, Kpl32u)>(kplsAdd_32u_I, saturated<Kpl32u>(plus));
-  sweepInPlace<Kpl32s(Kpl16s, Kpl32s)>(kplsAdd_16s32s_I, saturated<Kpl32s>(plus));
+  sweep<Kpl16u(Kpl16u, Kpl16u)>(kplsAdd_16u, unscaled<Kpl16u>(plus));
+  sweep<Kpl32u(Kpl32u, Kpl32u)>(kplsAdd_32u, unscaled<Kpl32u>(plus));
+  sweepInPlace<Kpl32u(Kpl32u, Kpl32u)>(kplsAdd_32u_I, unscaled<Kpl32u>(plus));
+  sweepInPlace<Kpl32s(Kpl16s, Kpl32s)>(kplsAdd_16s32s_I, unscaled<Kpl32s>(plus));
   sweep<Kpl16u(Kpl8u, Kpl8u)>(kplsAdd_8u16u, plus);
   sweep<Kpl16u(Kpl8u, Kpl8u)>(kplsMul_8u16u, times);
 }
@@ -290,10 +286,9 @@ TEST(IntegerArithmetic, ProductsThroughDoubleRoundTwiceAndToNearestInEveryMode) 
   for (const Kpl32u mode : {mxcsr::kNearest, mxcsr::kTowardZero, mxcsr::kUp}) {
     Kpl32s a[] = {kMax<Kpl32s>, 7 << 23, 5 << 23}, product[] = {-(1 << 23) - 1, 1, 1};
     Kpl32s b[] = {1 << 30, 0}, sum[] = {(1 << 29) + 1, 3 << 29};
-    withRounding(mode, [&] {
+    inMode(mode, [&] {
       kplsMul_32s_ISfs(a, product, 3, 24);
       kplsAddProduct_32s_Sfs(b, b, sum, 2, 30);
-      EXPECT_EQ(qn_get_ssx() & mxcsr::kRounding, mode);
     });
     EXPECT_EQ(std::tuple(product[0], product[1], product[2]), std::tuple(-(1 << 30) - 128, 4, 2));
     EXPECT_EQ(std::tuple(sum[0], sum[1]), std::tuple(1 << 30, 2));
@@ -342,15 +337,12 @@ TEST(IntegerArithmetic, MulCOf64BitsByADouble) {
 }
 
 TEST(IntegerArithmetic, MulCFromSinglePrecision) {
-  const auto limited = [](Kpl64f p) {
-    return std::isnan(p) ? 32767 : std::clamp(std::nearbyint(p), -32768.0, 32767.0);
-  };
+  const auto rounded = [](Kpl64f p) { return std::isnan(p) ? 32767 : nearest<Kpl16s>(p); };
   const auto expectScaled = [&](Kpl32f val, int scaleFactor, auto product) {
     sweep<Kpl16s(Kpl32f)>(
-        [&](Kpl32f* pSrc, Kpl16s* pDst, int len) {
-          return withRounding(mxcsr::kDown, [&] { return kplsMulC_32f16s_Sfs(pSrc, val, pDst, len, scaleFactor); });
-        },
-        [&](Kpl32f x) { return limited(product(x)); });
+        calledInMode(mxcsr::kDown, [&](Kpl32f* pSrc, Kpl16s* pDst,
+                                       int len) { return kplsMulC_32f16s_Sfs(pSrc, val, pDst, len, scaleFactor); }),
+        [&](Kpl32f x) { return rounded(product(x)); });
   };
   expectScaled(1, 0, [](Kpl32f x) { return x; });
   expectScaled(-0.3f, -3, [](Kpl32f x) { return x * -2.4f; });
@@ -358,10 +350,10 @@ TEST(IntegerArithmetic, MulCFromSinglePrecision) {
   expectScaled(4, kMin<int>, [](Kpl32f x) { return x * 0x1p129; });  // beyond single precision, yet 0 stays 0
 
   sweep<Kpl16s(Kpl32f)>([](Kpl32f* pSrc, Kpl16s* pDst, int len) { return kplsMulC_Low_32f16s(pSrc, 1e6f, pDst, len); },
-                        [&](Kpl32f x) { return x * 1e6f < 0x1p31f ? limited(x * 1e6f) : -32768; });
+                        [&](Kpl32f x) { return x * 1e6f < 0x1p31f ? rounded(x * 1e6f) : -32768; });
   const Kpl32f x = 2.7f;
   Kpl16s truncated;
-  withRounding(mxcsr::kTowardZero, [&] { kplsMulC_Low_32f16s(&x, 1, &truncated, 1); });
+  inMode(mxcsr::kTowardZero, [&] { kplsMulC_Low_32f16s(&x, 1, &truncated, 1); });
   EXPECT_EQ(truncated, 2);
 }
 

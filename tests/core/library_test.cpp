@@ -3,8 +3,8 @@
 #include <kplcore.h>
 
 #include "core/fp_mode.h"
-#include "support/guarded.h"
-#include "support/values.h"
+#include "core/unaligned.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {

@@ -41,8 +41,16 @@ TEST(Processor, FeaturesAgreeWithTheCompilersRuntime) {
   kpl_get_vendral_ident(&ident);
   EXPECT_EQ(ident.reserved, 77);
   EXPECT_EQ(ident.family << 8 | ident.model << 4 | ident.stepping, static_cast<int>(cpuid(1).eax & 0xFFF));
-  const Kpl64u start = kplStartTsc();
-  EXPECT_LT(start, kplStopTsc());
+}
+
+// The counters of two cores need not agree, and the thread may move from one to the other between its two readings.
+TEST(Processor, TimeStampsAdvance) {
+  int advances = 0;
+  for (int i = 0; i < 100; ++i) {
+    const Kpl64u start = kplStartTsc();
+    advances += start < kplStopTsc();
+  }
+  EXPECT_GT(advances, 50);
 }
 
 TEST(Processor, ControlWords) {

@@ -2,6 +2,7 @@
 #include <kpl/core/flip.h>
 #include <kpl/core/swap_bytes.h>
 
+#include "support/fourier.h"
 #include "support/sweep.h"
 
 namespace kpl::test {
@@ -52,27 +53,25 @@ TEST(Reorder, Conjugate) {
   expectConjugation(kplsConj_64fc, kplsConj_64fc_I, kplsConjFlip_64fc);
 }
 
-enum class Layout { kPack, kPerm, kCcs };
-
 template <class T, class Z>
 void expectExpansion(Layout layout, KplStatus expand(const T*, Z*, int), KplStatus inPlace(Z*, int)) {
   for (int len = 1; len <= 40; ++len) {
     auto full = uniformValues<Z>(len);
-    std::vector<T> packed;
+    std::vector<T> stored;
     for (int k = 0; 2 * k <= len; ++k) {
       const bool real = k == 0 || 2 * k == len;
       if (!real) full[len - k] = {full[k].re, -full[k].im};
       if (!real || layout == Layout::kCcs) {
-        packed.insert(packed.end(), {full[k].re, full[k].im});
+        stored.insert(stored.end(), {full[k].re, full[k].im});
       } else {
-        packed.insert(k > 0 && layout == Layout::kPerm ? packed.begin() + 1 : packed.end(), full[k].re);
+        stored.insert(k > 0 && layout == Layout::kPerm ? stored.begin() + 1 : stored.end(), full[k].re);
         full[k].im = 0;
       }
     }
     const Guarded<Z> dst(len), both(len, len % 16);
-    ASSERT_EQ(expand(Guarded(packed), dst, len), kplStatusOk);
+    ASSERT_EQ(expand(Guarded(stored), dst, len), kplStatusOk);
     ASSERT_TRUE(identical(dst.values(), full)) << len;
-    std::memcpy(static_cast<void*>(both), packed.data(), packed.size() * sizeof(T));
+    std::memcpy(static_cast<void*>(both), stored.data(), stored.size() * sizeof(T));
     ASSERT_EQ(inPlace(both, len), kplStatusOk);
     ASSERT_TRUE(identical(both.values(), full)) << len;
   }

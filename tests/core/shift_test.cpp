@@ -10,7 +10,7 @@ template <class T>
 void expectShifts(int sign, KplStatus shift(const T*, int, T*, int), KplStatus inPlace(int, T*, int)) {
   for (const int count : {0, 1, 3, kBits<T> - 1, kBits<T>, kMax<int>}) {
     const auto reference = [&](T x) {
-      return static_cast<T>(static_cast<__int128>(std::floor(std::ldexp(x, sign * std::min(count, 64)))));
+      return static_cast<T>(static_cast<Wide>(std::floor(std::ldexp(x, sign * std::min(count, 64)))));
     };
     sweep<T(T)>([&](T* pSrc, T* pDst, int len) { return shift(pSrc, count, pDst, len); }, reference);
     sweepInPlace<T(T)>(std::bind_front(inPlace, count), reference);

@@ -1,17 +1,18 @@
 #include <kpl/core/convert.h>
 
-#include "transform.h"
+#include "fixture.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {
 
-std::vector<Kpl16f> narrowed(const std::vector<Kpl32f>& x) {
+std::vector<Kpl16f> halvesOf(const std::vector<Kpl32f>& x) {
   std::vector<Kpl16f> halves(x.size());
   kplsConvert_32f16f(x.data(), halves.data(), x.size(), kplRoundNearestEven);
   return halves;
 }
 
-std::vector<Kpl32f> widened(const std::vector<Kpl16f>& halves) {
+std::vector<Kpl32f> singlesOf(const std::vector<Kpl16f>& halves) {
   std::vector<Kpl32f> x(halves.size());
   kplsConvert_16f32f(halves.data(), x.data(), x.size());
   return x;
@@ -24,10 +25,10 @@ TEST(HalfDft, IsTheSingleTransformRounded) {
     ASSERT_EQ(kplsDFTInit_C_16fc(len, kplTransformScaleInv, 0, Any(spec), Any(init)), kplStatusOk);
     const Dft<Kpl32f> single(Data::kInterleaved, len, kplTransformScaleInv);
 
-    const Guarded<Kpl16f> x(narrowed(uniformValues<Kpl32f>(2 * len))), y(2 * len, 1);
+    const Guarded<Kpl16f> x(halvesOf(uniformValues<Kpl32f>(2 * len))), y(2 * len, 1);
     EXPECT_EQ(kplsDFTFwd_CToC_16fc(Any(x), Any(y), Any(spec), work), kplStatusOk);
-    EXPECT_EQ(y.values(), narrowed(single.forward(widened(x.values())))) << len;
-    const std::vector<Kpl16f> expected = narrowed(single.inverse(widened(y.values())));
+    EXPECT_EQ(y.values(), halvesOf(single.forward(singlesOf(x.values())))) << len;
+    const std::vector<Kpl16f> expected = halvesOf(single.inverse(singlesOf(y.values())));
     EXPECT_EQ(kplsDFTInv_CToC_16fc(Any(y), Any(y), Any(spec), work), kplStatusOk);
     EXPECT_EQ(y.values(), expected) << len;
   }
@@ -47,11 +48,11 @@ TEST(HalfDft, ReferenceAgreesWithTheFastTransformAlsoInPlace) {
   for (const int len : {4, 60, 256}) {
     const Dft<Kpl32f> fast(Data::kInterleaved, len);
     for (const auto reference : {kplsDFTFwd_Direct_CToC_16fc, kplsDFTInv_Direct_CToC_16fc}) {
-      const Guarded<Kpl16f> x(narrowed(uniformValues<Kpl32f>(2 * len)), 1), y(2 * len);
-      const std::vector<Kpl32f> values = widened(x.values());
+      const Guarded<Kpl16f> x(halvesOf(uniformValues<Kpl32f>(2 * len)), 1), y(2 * len);
+      const std::vector<Kpl32f> values = singlesOf(x.values());
       EXPECT_EQ(reference(Any(x), Any(y), len), kplStatusOk);
       const auto expected = reference == kplsDFTFwd_Direct_CToC_16fc ? fast.forward(values) : fast.inverse(values);
-      EXPECT_LT(relativeError(widened(y.values()), expected), 0x1p-10) << len;
+      EXPECT_LT(relativeError(singlesOf(y.values()), expected), 0x1p-10) << len;
       EXPECT_EQ(reference(Any(x), Any(x), len), kplStatusOk);
       EXPECT_EQ(x.values(), y.values());
     }

@@ -2,7 +2,8 @@
 #include "dft/method.h"
 #include "dft/odd_radix.h"
 #include "dft/tables.h"
-#include "transform.h"
+#include "fixture.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {

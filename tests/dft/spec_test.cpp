@@ -2,7 +2,7 @@
 #include <kpl/fft/fft.h>
 
 #include "core/simd/transpose.h"
-#include "transform.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {

@@ -1,25 +1,9 @@
-#include "transform.h"
-
-#include <numbers>
+#include "fixture.h"
+#include "support/fourier.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {
-
-/// The forward transform in long double. It splits off the least factor, so that long transforms stay affordable.
-std::vector<Exact> spectrumOf(const std::vector<Exact>& x) {
-  const Count n = x.size();
-  if (n == 1) return x;
-  Count p = 2;
-  while (n % p != 0) ++p;
-  std::vector<Exact> roots(n), y(n), row(n / p);
-  for (Count k = 0; k < n; ++k) roots[k] = std::polar(1.0L, -2 * std::numbers::pi_v<long double> * k / n);
-  for (Count r = 0; r < p; ++r) {
-    for (Count i = 0; i < n / p; ++i) row[i] = x[i * p + r];
-    const std::vector<Exact> bins = spectrumOf(row);
-    for (Count k = 0; k < n; ++k) y[k] += bins[k % (n / p)] * roots[r * k % n];
-  }
-  return y;
-}
 
 /// A random signal, which single precision holds exactly, and its spectrum.
 struct Example {
@@ -29,26 +13,16 @@ struct Example {
   }
 
   template <class T>
-  std::vector<T> samples(long double factor = 1) const {
-    std::vector<T> x;
-    for (const Exact z : signal) {
-      x.push_back(z.real() * factor);
-      if (!real) x.push_back(z.imag() * factor);
-    }
-    return x;
+  std::vector<T> samples(Real scale = 1) const {
+    const std::vector<Exact> x = scaledValues(signal, scale);
+    return real ? narrowed<T>(x) : narrowed<T>(partsOf(x));
   }
 
   template <class T>
-  std::vector<T> bins(Data data, long double factor = 1) const {
-    const int n = signal.size();
-    std::vector<T> y;
-    for (int k = 0; k < (real ? n / 2 + 1 : n); ++k) {
-      const bool realBin = real && (k == 0 || 2 * k == n);
-      y.push_back(spectrum[k].real() * factor);
-      if (!realBin || data == Data::kCcs) y.push_back(realBin ? 0 : spectrum[k].imag() * factor);
-    }
-    if (data == Data::kPerm && n % 2 == 0) std::rotate(y.begin() + 1, y.end() - 1, y.end());
-    return y;
+  std::vector<T> bins(Data data, Real scale = 1) const {
+    const std::vector<Exact> y = scaledValues(spectrum, scale);
+    const Layout layout = data == Data::kPerm ? Layout::kPerm : data == Data::kPack ? Layout::kPack : Layout::kCcs;
+    return narrowed<T>(real ? packed(y, layout) : partsOf(y));
   }
 
   bool real;
@@ -60,11 +34,7 @@ void expectTransforms(const Example& example, Data data, KplTransformFlag flag) 
   const int n = example.signal.size();
   SCOPED_TRACE(testing::Message() << n << " points of " << sizeof(T) << " bytes, data " << int(data) << ", flag "
                                   << flag);
-  const long double root = std::sqrt(static_cast<long double>(n));
-  const long double forwardScale = flag == kplTransformScaleFwd    ? 1.0L / n
-                                   : flag == kplTransformScaleSqrt ? 1 / root
-                                                                   : 1;
-  const long double inverseGain = flag == kplTransformScaleInv ? 1 : flag == kplTransformScaleSqrt ? root : n;
+  const Real forwardScale = scaleOf(flag, n, false), inverseGain = n * scaleOf(flag, n, true);
   const double tolerance = 6 * std::numeric_limits<T>::epsilon();
 
   const Dft<T> dft(data, n, flag);
@@ -74,8 +44,8 @@ void expectTransforms(const Example& example, Data data, KplTransformFlag flag) 
     if (n % 2 == 0) y[n + 1] = NAN;
   }
   const std::vector<T> spectrum = dft.forward(x), signal = dft.inverse(y);
-  EXPECT_LT(relativeError(spectrum, example.bins<long double>(data, forwardScale)), tolerance);
-  EXPECT_LT(relativeError(signal, example.samples<long double>(inverseGain)), tolerance);
+  EXPECT_LT(relativeError(spectrum, example.bins<Real>(data, forwardScale)), tolerance);
+  EXPECT_LT(relativeError(signal, example.samples<Real>(inverseGain)), tolerance);
 
   // One byte past a boundary is the worst place for every block, and working in place takes the most buffer.
   const Dft<T> misaligned(data, n, flag, 1);
@@ -130,9 +100,7 @@ TEST(Dft, SinglePrecisionAccuracy) {
   for (const auto& [len, bound] : {std::pair{1000, 1.4e-7}, {1009, 2.9e-7}}) {
     const Example example(len, false);
     const std::vector<Kpl32f> spectrum = Dft<Kpl32f>(Data::kInterleaved, len).forward(example.samples<Kpl32f>());
-    const double error = relativeError(spectrum, example.bins<long double>(Data::kInterleaved));
-    std::printf("relative rms error at %d points: %.3g\n", len, error);
-    EXPECT_LE(error, bound);
+    EXPECT_LE(relativeError(spectrum, example.bins<Real>(Data::kInterleaved)), bound) << len;
   }
 }
 

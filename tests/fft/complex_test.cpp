@@ -1,22 +1,18 @@
-#include "core/fp_mode.h"
-#include "fft/fixture.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
 
-/// The forward transform of the sample, or its inverse transform, which is the same read backward.
 std::vector<Exact> expectedResult(int order, KplTransformFlag flag, bool inverse) {
-  std::vector<Exact> result = sample(order).spectrum;
-  if (inverse) std::reverse(result.begin() + 1, result.end());
-  const long double scale = factor(order, flag, inverse ? kplTransformScaleInv : kplTransformScaleFwd);
-  for (Exact& z : result) z *= scale;
-  return result;
+  const std::vector<Exact>& spectrum = sample(order).spectrum;
+  return scaledValues(inverse ? mirrored(spectrum) : spectrum, scaleOf(flag, spectrum.size(), inverse));
 }
 
 template <class K, class E>
 void expectInterleaved(int maxOrder, auto forward, auto forwardInPlace, auto inverse, auto inverseInPlace) {
   for (int order = 0; order <= maxOrder; ++order) {
-    const Guarded<E> src(rounded<E>(sample(order).signal));
+    const Guarded<E> src(narrowed<E>(sample(order).signal));
     for (const KplTransformFlag flag : flagsFor(order)) {
       const Plan<K> plan(order, flag);
       for (const bool back : {false, true}) {
@@ -100,7 +96,7 @@ TEST(FftComplex, SplitDouble) {
 template <class K, class E>
 double errorAt1024(auto forward) {
   const Plan<K> plan(10);
-  std::vector<E> data = rounded<E>(sample(10).signal);
+  std::vector<E> data = narrowed<E>(sample(10).signal);
   forward(data.data(), plan.spec, plan.work);
   return relativeError(data, sample(10).spectrum);
 }
@@ -117,13 +113,13 @@ void expectChirp(int order, bool inverse, auto transform) {
   const Count n = Count{1} << order, shift = 12345, kSide = 1 << 13;
   std::vector<std::complex<double>> coarse, fine;
   for (Count i = 0; i < kSide; ++i) {
-    coarse.emplace_back(root(inverse ? -i * kSide : i * kSide, 2 * n));
-    fine.emplace_back(root(inverse ? -i : i, 2 * n));
+    coarse.emplace_back(unitRoot(inverse ? -i * kSide : i * kSide, 2 * n));
+    fine.emplace_back(unitRoot(inverse ? -i : i, 2 * n));
   }
   const auto turn = [&](Count m) { return coarse[(m & (2 * n - 1)) / kSide] * fine[m & (kSide - 1)]; };
 
   const Guarded<E> data(n);
-  for (Count i = 0; i < n; ++i) data.data()[i] = rounded<E>(turn((i - shift) * (i - shift)));
+  for (Count i = 0; i < n; ++i) data.data()[i] = narrowed<E>(turn((i - shift) * (i - shift)));
   const Plan<K> plan(order, kplTransformScaleSqrt);
   ASSERT_EQ(transform(data, plan.spec, plan.work), kplStatusOk);
   double worst = 0;
@@ -167,7 +163,7 @@ template <class K, class E>
 void expectScalingLast(auto forward) {
   for (const int order : {1, 3, 5, 7}) {  // odd, so that the factor is no power of two
     const Plan<K> plain(order), scaled(order, kplTransformScaleSqrt);
-    std::vector<E> actual = rounded<E>(sample(order).signal), expected = actual;
+    std::vector<E> actual = narrowed<E>(sample(order).signal), expected = actual;
     forward(actual.data(), scaled.spec, scaled.work);
     forward(expected.data(), plain.spec, plain.work);
     const auto scale = static_cast<PartOf<E>>(1 / std::sqrt(1 << order));
@@ -185,7 +181,7 @@ TEST(FftComplex, ScaledResultIsThePlainOneTimesTheFactor) {
 TEST(FftComplex, SixteenSinglePointsTurnBeforeTheyScale) {
   const Plan<C32fc> plan(4, kplTransformScaleFwd);
   Kpl32fc data[16] = {{}, {std::numeric_limits<Kpl32f>::denorm_min(), 0}};
-  withRounding(mxcsr::kUp, [&] { return kplsFFTFwd_CToC_32fc_I(data, plan.spec, nullptr); });
+  inMode(mxcsr::kUp, [&] { return kplsFFTFwd_CToC_32fc_I(data, plan.spec, nullptr); });
   EXPECT_EQ(data[4].im, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/fp_mode.h"
-#include "fft/fixture.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -11,14 +12,9 @@ class FftHalf : public testing::Test {
   const MxcsrGuard modes_{0, kFlushModes, kFlushModes};
 };
 
-long double valueOf(Kpl16f bits) {
-  const int exponent = bits >> 10 & 31, fraction = bits & 1023;
-  return (bits >> 15 ? -1 : 1) * std::ldexp(exponent ? fraction + 1024.0L : fraction, std::max(exponent, 1) - 25);
-}
-
 std::vector<Exact> widened(const std::vector<Kpl16fc>& halves) {
   std::vector<Exact> values;
-  for (const Kpl16fc z : halves) values.emplace_back(valueOf(z.re), valueOf(z.im));
+  for (const Kpl16fc z : halves) values.emplace_back(valueOfHalf(z.re), valueOfHalf(z.im));
   return values;
 }
 
@@ -26,8 +22,7 @@ TEST_F(FftHalf, MatchesTheReference) {
   for (const int order : {0, 1, 3, 5, 6, 11, 16, 17}) {
     std::vector<Kpl16fc> signal = uniformValues<Kpl16fc>(1 << order, 0, 65535);
     for (Kpl16fc& z : signal) z = {Kpl16f(z.re & 0xBFFF), Kpl16f(z.im & 0xBFFF)};  // below 2 in magnitude
-    std::vector<Exact> expected = referenceTransform(widened(signal));
-    for (Exact& z : expected) z /= std::sqrt(1.0L * signal.size());
+    const auto expected = scaledValues(spectrumOf(widened(signal)), 1 / std::sqrt(Real(signal.size())));
 
     const Plan<C16fc> plan(order, kplTransformScaleSqrt);
     EXPECT_EQ(static_cast<void*>(plan.spec), plan.memory.data());
@@ -35,8 +30,7 @@ TEST_F(FftHalf, MatchesTheReference) {
     ASSERT_EQ(kplsFFTFwd_CToC_16fc(src, dst, plan.spec, plan.work), kplStatusOk);
     EXPECT_LT(relativeError(widened(dst.values()), expected), 3e-4) << "order " << order;
     ASSERT_EQ(kplsFFTInv_CToC_16fc(src, src, plan.spec, plan.work), kplStatusOk);
-    std::reverse(expected.begin() + 1, expected.end());
-    EXPECT_LT(relativeError(widened(src.values()), expected), 3e-4) << "order " << order;
+    EXPECT_LT(relativeError(widened(src.values()), mirrored(expected)), 3e-4) << "order " << order;
   }
 }
 
@@ -53,7 +47,7 @@ TEST_F(FftHalf, KeepsSubnormalsAndTheModes) {
   }
 }
 
-TEST_F(FftHalf, Refusals) {
+TEST_F(FftHalf, BadArguments) {
   int size = -1;
   EXPECT_EQ(kplsFFTGetSize_C_16fc(31, 3, 0, &size, nullptr, &size), kplStatusNullPointer);
   EXPECT_EQ(kplsFFTGetSize_C_16fc(31, 3, 0, &size, &size, &size), kplStatusFftOrder);

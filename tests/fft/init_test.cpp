@@ -1,7 +1,6 @@
-#include <climits>
 
-#include "fft/fixture.h"
 #include "fft/traits.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {
@@ -43,7 +42,7 @@ template <class K>
 void expectRefusals(int limit, auto getWorkSize) {
   int size = -1;
   EXPECT_EQ(K::getSize(31, kBad, 0, nullptr, nullptr, nullptr), kplStatusFftOrder);
-  EXPECT_EQ(K::getSize(INT_MIN, kBad, 0, nullptr, nullptr, nullptr), kplStatusFftOrder);
+  EXPECT_EQ(K::getSize(kMin<int>, kBad, 0, nullptr, nullptr, nullptr), kplStatusFftOrder);
   EXPECT_EQ(K::getSize(limit + 1, kBad, 0, nullptr, &size, &size), kplStatusNullPointer);
   EXPECT_EQ(K::getSize(limit + 1, kBad, 0, &size, nullptr, &size), kplStatusNullPointer);
   EXPECT_EQ(K::getSize(limit + 1, kBad, 0, &size, &size, nullptr), kplStatusNullPointer);
@@ -70,7 +69,7 @@ void expectRefusals(int limit, auto getWorkSize) {
   }
 }
 
-TEST(FftInit, Refusals) {
+TEST(FftInit, BadArguments) {
   expectRefusals<C32fc>(28, j5_ownsFFTGetBufSize_C_32fc);
   expectRefusals<C32f>(28, j5_ownsFFTGetBufSize_C_32f);
   expectRefusals<R32f>(29, j5_ownsFFTGetBufSize_R_32f);

@@ -1,11 +1,12 @@
 // The kernel sizes that no exported function reaches.
 #include <numeric>
 
-#include "fft/fixture.h"
 #include "fft/radix4.h"
 #include "fft/reversal.h"
 #include "fft/small/kernels.h"
 #include "fft/twiddles.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -19,7 +20,7 @@ void expectShortRadix4(const T* sines, auto forward) {
     Kpl32u bitRev[9];
     j5_owns_initTabBitRevNorm(order, bitRev);
     if (order > 3) buildPassTwiddles<T>(order, {sines, kFixedOrder}, twiddles);
-    const Guarded<ComplexOf<T>> data(rounded<ComplexOf<T>>(sample(order).signal));
+    const Guarded<ComplexOf<T>> data(narrowed<ComplexOf<T>>(sample(order).signal));
     forward(data, data, data.size(), twiddles, bitRev, work);
     EXPECT_LT(relativeError(data.values(), sample(order).spectrum), tolerance<T>(order)) << "order " << order;
   }
@@ -58,8 +59,8 @@ TEST(FftKernels, BitReversalOfShortAndOfLongVectors) {
 
 TEST(FftKernels, FixedSinesAreCorrectlyRounded) {
   for (int m = 0; m <= 256; ++m) {
-    EXPECT_EQ(fft_fix_twiddle_table_32f[m], static_cast<Kpl32f>(-root(m, 1024).imag()));
-    EXPECT_NEAR(fft_fix_twiddle_table_64f[m], -root(m, 1024).imag(), 0x1p-53);
+    EXPECT_EQ(fft_fix_twiddle_table_32f[m], static_cast<Kpl32f>(-unitRoot(m, 1024).imag()));
+    EXPECT_NEAR(fft_fix_twiddle_table_64f[m], -unitRoot(m, 1024).imag(), 0x1p-53);
   }
 }
 

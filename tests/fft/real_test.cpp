@@ -1,22 +1,15 @@
-#include "fft/fixture.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
 
-enum Layout { kPerm, kPack, kCcs };
-
 /// The spectrum of the real parts of the sample, times `scale`.
-std::vector<Exact> expectedSpectrum(int order, Layout layout, long double scale) {
+std::vector<Real> expectedSpectrum(int order, Layout layout, Real scale) {
   const std::vector<Exact>& z = sample(order).spectrum;
-  const Count n = z.size();
-  std::vector<Exact> values;
-  for (Count k = 0; k <= n / 2; ++k) {
-    const Exact bin = (z[k] + std::conj(z[(n - k) % n])) * (scale / 2);
-    values.push_back(bin.real());
-    if (layout == kCcs || (k > 0 && k < n / 2)) values.push_back(bin.imag());
-  }
-  if (layout == kPerm && n > 1) std::rotate(values.begin() + 1, values.end() - 1, values.end());
-  return values;
+  std::vector<Exact> bins = mirrored(z);
+  for (std::size_t k = 0; k < z.size(); ++k) bins[k] = (z[k] + std::conj(bins[k])) * (scale / 2);
+  return packed(bins, layout);
 }
 
 /// Runs both forms of a transform, expects the same bits of them, and returns the result.
@@ -39,17 +32,16 @@ template <class K, class T>
 void expectReal(Layout layout, int maxOrder, auto forward, auto forwardInPlace, auto inverse, auto inverseInPlace) {
   for (int order = 0; order <= maxOrder; ++order) {
     const Count n = Count{1} << order;
-    const std::vector<T> signal = rounded<T>(sample(order).signal);
+    const std::vector<T> signal = narrowed<T>(sample(order).signal);
     for (const KplTransformFlag flag : flagsFor(order)) {
       SCOPED_TRACE(testing::Message() << "order " << order << ", flag " << flag);
       const Plan<K> plan(order, flag);
-      const auto expected = expectedSpectrum(order, layout, factor(order, flag, kplTransformScaleFwd));
+      const auto expected = expectedSpectrum(order, layout, scaleOf(flag, n, false));
       EXPECT_LT(relativeError(run(signal, expected.size(), plan, forward, forwardInPlace), expected),
                 tolerance<T>(order));
 
-      std::vector<T> spectrum =
-          rounded<T>(expectedSpectrum(order, layout, 1 / (n * factor(order, flag, kplTransformScaleInv))));
-      if (layout == kCcs) spectrum[1] = spectrum.back() = NAN;  // never read
+      std::vector<T> spectrum = narrowed<T>(expectedSpectrum(order, layout, 1 / (n * scaleOf(flag, n, true))));
+      if (layout == Layout::kCcs) spectrum[1] = spectrum.back() = NAN;  // never read
       EXPECT_LT(relativeError(run(spectrum, n, plan, inverse, inverseInPlace), signal), tolerance<T>(order));
     }
   }
@@ -57,23 +49,23 @@ void expectReal(Layout layout, int maxOrder, auto forward, auto forwardInPlace, 
 
 // Perm goes on to the two-level recombination tables. The other layouts only rearrange it.
 TEST(FftReal, Perm) {
-  expectReal<R32f, Kpl32f>(kPerm, 19, kplsFFTFwd_RToPerm_32f, kplsFFTFwd_RToPerm_32f_I, kplsFFTInv_PermToR_32f,
+  expectReal<R32f, Kpl32f>(Layout::kPerm, 19, kplsFFTFwd_RToPerm_32f, kplsFFTFwd_RToPerm_32f_I, kplsFFTInv_PermToR_32f,
                            kplsFFTInv_PermToR_32f_I);
-  expectReal<R64f, Kpl64f>(kPerm, 18, kplsFFTFwd_RToPerm_64f, kplsFFTFwd_RToPerm_64f_I, kplsFFTInv_PermToR_64f,
+  expectReal<R64f, Kpl64f>(Layout::kPerm, 18, kplsFFTFwd_RToPerm_64f, kplsFFTFwd_RToPerm_64f_I, kplsFFTInv_PermToR_64f,
                            kplsFFTInv_PermToR_64f_I);
 }
 
 TEST(FftReal, Pack) {
-  expectReal<R32f, Kpl32f>(kPack, 11, kplsFFTFwd_RToPack_32f, kplsFFTFwd_RToPack_32f_I, kplsFFTInv_PackToR_32f,
+  expectReal<R32f, Kpl32f>(Layout::kPack, 11, kplsFFTFwd_RToPack_32f, kplsFFTFwd_RToPack_32f_I, kplsFFTInv_PackToR_32f,
                            kplsFFTInv_PackToR_32f_I);
-  expectReal<R64f, Kpl64f>(kPack, 11, kplsFFTFwd_RToPack_64f, kplsFFTFwd_RToPack_64f_I, kplsFFTInv_PackToR_64f,
+  expectReal<R64f, Kpl64f>(Layout::kPack, 11, kplsFFTFwd_RToPack_64f, kplsFFTFwd_RToPack_64f_I, kplsFFTInv_PackToR_64f,
                            kplsFFTInv_PackToR_64f_I);
 }
 
 TEST(FftReal, Ccs) {
-  expectReal<R32f, Kpl32f>(kCcs, 11, kplsFFTFwd_RToCCS_32f, kplsFFTFwd_RToCCS_32f_I, kplsFFTInv_CCSToR_32f,
+  expectReal<R32f, Kpl32f>(Layout::kCcs, 11, kplsFFTFwd_RToCCS_32f, kplsFFTFwd_RToCCS_32f_I, kplsFFTInv_CCSToR_32f,
                            kplsFFTInv_CCSToR_32f_I);
-  expectReal<R64f, Kpl64f>(kCcs, 11, kplsFFTFwd_RToCCS_64f, kplsFFTFwd_RToCCS_64f_I, kplsFFTInv_CCSToR_64f,
+  expectReal<R64f, Kpl64f>(Layout::kCcs, 11, kplsFFTFwd_RToCCS_64f, kplsFFTFwd_RToCCS_64f_I, kplsFFTInv_CCSToR_64f,
                            kplsFFTInv_CCSToR_64f_I);
 }
 

@@ -1,8 +1,9 @@
 #include <kpl/gen/tone.h>
 #include <kpl/gen/triangle.h>
 
-#include "gen/signal.h"
 #include "math/elementary.h"
+#include "support/calls.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kMagn = 10000;
 
 /// A second call, of `len` samples, must go on where a first one stopped.
 template <class T, class Real>
-void checkTone(KplStatus tone(T*, int, PartOf<T>, Real, Real*, KplHint), double accurate, double fast) {
+void expectTone(KplStatus tone(T*, int, PartOf<T>, Real, Real*, KplHint), double accurate, double fast) {
   for (const KplHint hint : {kplHintAccurate, kplHintFast}) {
     for (const Real rFreq : {0.0, 0.031, Complex<T> ? 0.77 : 0.43}) {
       for (const int len : {1, 2, 3, 4, 5, 8, 9, 16, 17, 18, 19, 31, 1024, 1030, 4133}) {
@@ -30,12 +31,12 @@ void checkTone(KplStatus tone(T*, int, PartOf<T>, Real, Real*, KplHint), double 
 }
 
 TEST(Tone, FollowsTheCosine) {
-  checkTone(kplsTone_64f, 1e-6, 1e-6);
-  checkTone(kplsTone_64fc, 1e-6, 1e-6);
-  checkTone(kplsTone_32f, 1e-3, 8);
-  checkTone(kplsTone_32fc, 1e-3, 8);
-  checkTone(kplsTone_16s, 3, 8);
-  checkTone(kplsTone_16sc, 3, 8);
+  expectTone(kplsTone_64f, 1e-6, 1e-6);
+  expectTone(kplsTone_64fc, 1e-6, 1e-6);
+  expectTone(kplsTone_32f, 1e-3, 8);
+  expectTone(kplsTone_32fc, 1e-3, 8);
+  expectTone(kplsTone_16s, 3, 8);
+  expectTone(kplsTone_16sc, 3, 8);
 }
 
 TEST(Tone, AccurateDoublesAreTheRecurrenceOfLagTwo) {
@@ -68,7 +69,7 @@ long double triangleAt(long double phase, long double asym) {
 }
 
 template <class T, class Real>
-void checkTriangle(KplStatus triangle(T*, int, PartOf<T>, Real, Real, Real*), double tolerance) {
+void expectTriangle(KplStatus triangle(T*, int, PartOf<T>, Real, Real, Real*), double tolerance) {
   // The steep shapes make a step cross a whole slope; the last one is a sawtooth in double precision.
   for (const Real asym : {0.0, 1.0, 0.9 * M_PI, -0.9 * M_PI, sizeof(Real) == 8 ? -M_PI : -3}) {
     for (const Real rFreq : {0.0, 0.0123, 0.1234, 0.2345, 0.49}) {
@@ -89,12 +90,12 @@ void checkTriangle(KplStatus triangle(T*, int, PartOf<T>, Real, Real, Real*), do
 }
 
 TEST(Triangle, FollowsItsTwoLines) {
-  checkTriangle(kplsTriangle_64f, 1e-7);
-  checkTriangle(kplsTriangle_64fc, 1e-7);
-  checkTriangle(kplsTriangle_32f, 1e-3);
-  checkTriangle(kplsTriangle_32fc, 1e-3);
-  checkTriangle(kplsTriangle_16s, 1.001);
-  checkTriangle(kplsTriangle_16sc, 1.001);
+  expectTriangle(kplsTriangle_64f, 1e-7);
+  expectTriangle(kplsTriangle_64fc, 1e-7);
+  expectTriangle(kplsTriangle_32f, 1e-3);
+  expectTriangle(kplsTriangle_32fc, 1e-3);
+  expectTriangle(kplsTriangle_16s, 1.001);
+  expectTriangle(kplsTriangle_16sc, 1.001);
 }
 
 TEST(Triangle, SawtoothStartsAtTheBottomAndIntegersTruncate) {

@@ -3,19 +3,15 @@
 
 #include <cfenv>
 
-#include "gen/signal.h"
+#include "support/calls.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
 
-template <class T>
-long double nearest(long double y) {
-  return std::floating_point<T> ? y : std::clamp<long double>(std::nearbyint(y), kMin<T>, kMax<T>);
-}
-
 /// Every sum here is exact, so the order of the additions does not show.
 template <class T, class Real>
-void checkRamp(KplStatus ramp(T*, int, Real, Real)) {
+void expectRamp(KplStatus ramp(T*, int, Real, Real)) {
   const Real low = std::integral<T> ? kMin<T> : -100.0, high = std::integral<T> ? kMax<T> : 100.0;
   for (const Real offset : {Real{2.5}, low - 10.25f, low + 20, high - 30.5f, high + 7}) {
     for (const Real slope : {1.0, -1.0, 0.25, -2.75, 100.0, -1000.0}) {
@@ -37,13 +33,13 @@ void checkRamp(KplStatus ramp(T*, int, Real, Real)) {
 }
 
 TEST(Ramp, RoundsAndSaturates) {
-  checkRamp(kplsVectorSlope_8u);
-  checkRamp(kplsVectorSlope_16u);
-  checkRamp(kplsVectorSlope_16s);
-  checkRamp(kplsVectorSlope_32u);
-  checkRamp(kplsVectorSlope_32s);
-  checkRamp(kplsVectorSlope_32f);
-  checkRamp(kplsVectorSlope_64f);
+  expectRamp(kplsVectorSlope_8u);
+  expectRamp(kplsVectorSlope_16u);
+  expectRamp(kplsVectorSlope_16s);
+  expectRamp(kplsVectorSlope_32u);
+  expectRamp(kplsVectorSlope_32s);
+  expectRamp(kplsVectorSlope_32f);
+  expectRamp(kplsVectorSlope_64f);
 }
 
 TEST(Ramp, SlopeZeroRoundsHalfAway) {
@@ -74,7 +70,7 @@ TEST(Ramp, UnsignedWordsHideTheInvalidFlag) {
 }
 
 template <class T>
-void checkJaehne(KplStatus jaehne(T*, int, T), std::type_identity_t<T> magn, double tolerance) {
+void expectJaehne(KplStatus jaehne(T*, int, T), std::type_identity_t<T> magn, double tolerance) {
   for (const int len : {1, 2, 7, 256, 601}) {
     const auto formula = [=](int n) {
       return nearest<T>(magn * (std::is_unsigned_v<T> + std::sin(kPi * n * n / 2 / len)));
@@ -88,12 +84,12 @@ void checkJaehne(KplStatus jaehne(T*, int, T), std::type_identity_t<T> magn, dou
 }
 
 TEST(Jaehne, FollowsTheChirp) {
-  checkJaehne(kplsVectorJaehne_8u, 200, 1);
-  checkJaehne(kplsVectorJaehne_16u, 40000, 8);
-  checkJaehne(kplsVectorJaehne_16s, 3000, 1);
-  checkJaehne(kplsVectorJaehne_32s, 1000000, 0);
-  checkJaehne(kplsVectorJaehne_32f, 3, 6e-4);
-  checkJaehne(kplsVectorJaehne_64f, 3, 1e-12);
+  expectJaehne(kplsVectorJaehne_8u, 200, 1);
+  expectJaehne(kplsVectorJaehne_16u, 40000, 8);
+  expectJaehne(kplsVectorJaehne_16s, 3000, 1);
+  expectJaehne(kplsVectorJaehne_32s, 1000000, 0);
+  expectJaehne(kplsVectorJaehne_32f, 3, 6e-4);
+  expectJaehne(kplsVectorJaehne_64f, 3, 1e-12);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <kpl/gen/random.h>
 
-#include "gen/signal.h"
 #include "math/scalar.h"
+#include "support/calls.h"
+#include "support/compare.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {
@@ -24,11 +26,6 @@ auto fractions(Word multiplier, Word increment) {
 auto fractions32() { return fractions<Kpl32u>(69069, 1013904243); }
 auto fractions64() { return fractions<Kpl64u>(6364136223846793005, 1442695040888963407); }
 
-template <class T>
-T element(double y) {
-  return std::floating_point<T> ? y : std::clamp<double>(std::nearbyint(y), kMin<T>, kMax<T>);
-}
-
 template <class T, class State>
 struct Generator {
   KplStatus (*getSize)(int*);
@@ -37,8 +34,7 @@ struct Generator {
 
   /// Over a thousand values, in calls of many lengths, with the state moved to a new place after each.
   std::vector<T> stream(T a, T b, int expectedSize) const {
-    int size = 0;
-    EXPECT_EQ(getSize(&size), kplStatusOk);
+    const int size = sizeFrom(getSize);
     EXPECT_EQ(size, expectedSize);
     std::vector<Kpl8u> saved(size);
     EXPECT_EQ(init(reinterpret_cast<State*>(saved.data()), a, b, kSeed), kplStatusOk);
@@ -64,29 +60,29 @@ const auto kUniform64f = generator(kplsRandUniformGetSize_64f, kplsRandUniformIn
 const auto kGauss64f = generator(kplsRandGaussGetSize_64f, kplsRandGaussInit_64f, kplsRandGauss_64f);
 
 template <class T, class State>
-void checkUniform(Generator<T, State> uniform, double low, double high, int size, auto next) {
-  const auto formula = [&](int) { return element<T>(next() * (high / 2 - low / 2) * 2 + (low / 2 + high / 2)); };
+void expectUniform(Generator<T, State> uniform, double low, double high, int size, auto next) {
+  const auto formula = [&](int) { return nearest<T>(next() * (high / 2 - low / 2) * 2 + (low / 2 + high / 2)); };
   EXPECT_TRUE(follows(uniform.stream(low, high, size), formula, 0));
 }
 
 TEST(Random, UniformSequences) {
-  checkUniform(generator(kplsRandUniformGetSize_8u, kplsRandUniformInit_8u, kplsRandUniform_8u), 3, 255, 56,
-               fractions32());
-  checkUniform(generator(kplsRandUniformGetSize_16s, kplsRandUniformInit_16s, kplsRandUniform_16s), 32767, -32768, 56,
-               fractions32());
-  checkUniform(kUniform32f, -1, 2.5, 56, fractions32());
-  checkUniform(kUniform64f, -1, 2.5, 80, fractions64());
+  expectUniform(generator(kplsRandUniformGetSize_8u, kplsRandUniformInit_8u, kplsRandUniform_8u), 3, 255, 56,
+                fractions32());
+  expectUniform(generator(kplsRandUniformGetSize_16s, kplsRandUniformInit_16s, kplsRandUniform_16s), 32767, -32768, 56,
+                fractions32());
+  expectUniform(kUniform32f, -1, 2.5, 56, fractions32());
+  expectUniform(kUniform64f, -1, 2.5, 80, fractions64());
 }
 
 TEST(Random, BoundsWhoseSumOrDifferenceOverflows) {
-  checkUniform(kUniform32f, -3e38f, 3e38f, 56, fractions32());
-  checkUniform(kUniform32f, 0x1p127, 0x1.8p127, 56, fractions32());
-  checkUniform(kUniform64f, -1e308, 1e308, 80, fractions64());
-  checkUniform(kUniform64f, 0x1p1023, 0x1.8p1023, 80, fractions64());
+  expectUniform(kUniform32f, -3e38f, 3e38f, 56, fractions32());
+  expectUniform(kUniform32f, 0x1p127, 0x1.8p127, 56, fractions32());
+  expectUniform(kUniform64f, -1e308, 1e308, 80, fractions64());
+  expectUniform(kUniform64f, 0x1p1023, 0x1.8p1023, 80, fractions64());
 }
 
 template <class T, class State>
-void checkGauss(Generator<T, State> gauss, double mean, double stdDev, int size) {
+void expectGauss(Generator<T, State> gauss, double mean, double stdDev, int size) {
   auto next = fractions32();
   double u1 = 0, factor = 0;
   const auto formula = [&](int n) {
@@ -95,18 +91,18 @@ void checkGauss(Generator<T, State> gauss, double mean, double stdDev, int size)
       const double u2 = 2 * next(), s = u1 * u1 + u2 * u2;
       if (s >= 1) continue;
       factor = std::sqrt(-2 * j5_kplsLogOne(s) / s);
-      return element<T>(mean + u2 * stdDev * factor);
+      return nearest<T>(mean + u2 * stdDev * factor);
     }
-    return element<T>(mean + u1 * stdDev * factor);
+    return nearest<T>(mean + u1 * stdDev * factor);
   };
   EXPECT_TRUE(follows(gauss.stream(mean, stdDev, size), formula, 0));
 }
 
 TEST(Random, GaussianSequences) {
-  checkGauss(generator(kplsRandGaussGetSize_8u, kplsRandGaussInit_8u, kplsRandGauss_8u), 200, 130, 64);
-  checkGauss(generator(kplsRandGaussGetSize_16s, kplsRandGaussInit_16s, kplsRandGauss_16s), 5, -20000, 64);
-  checkGauss(generator(kplsRandGaussGetSize_32f, kplsRandGaussInit_32f, kplsRandGauss_32f), 1, 3, 72);
-  checkGauss(kGauss64f, 1, 3, 80);
+  expectGauss(generator(kplsRandGaussGetSize_8u, kplsRandGaussInit_8u, kplsRandGauss_8u), 200, 130, 64);
+  expectGauss(generator(kplsRandGaussGetSize_16s, kplsRandGaussInit_16s, kplsRandGauss_16s), 5, -20000, 64);
+  expectGauss(generator(kplsRandGaussGetSize_32f, kplsRandGaussInit_32f, kplsRandGauss_32f), 1, 3, 72);
+  expectGauss(kGauss64f, 1, 3, 80);
 }
 
 TEST(Random, Moments) {
@@ -123,7 +119,7 @@ TEST(Random, Moments) {
   EXPECT_NEAR(moment(gauss, 4), 3, 0.8);
 }
 
-TEST(Random, Checks) {
+TEST(Random, BadArguments) {
   const Guarded memory(72);
   const Guarded<Kpl32f> dst(4);
   auto* const gauss = reinterpret_cast<RandGaussState_32f*>(memory.data());

@@ -1,16 +1,17 @@
 #include <kpl/gen/window.h>
 
-#include "core/fp_mode.h"
-#include "gen/signal.h"
 #include "math/elementary.h"
 #include "math/scalar.h"
+#include "support/calls.h"
+#include "support/compare.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {
 
 /// Compares both forms of a window with its formula, and tries their checks.
 struct WindowCheck {
-  std::function<long double(int n, int len)> weight;
+  std::function<Real(int n, int len)> weight;
   int shortest = 3;
   double accuracy = 1e-11;  ///< of double-precision weights
   double alpha = 0;
@@ -44,15 +45,13 @@ struct WindowCheck {
   }
 };
 
-long double cosine(int n, int len) { return std::cos(2 * kPi * n / (len - 1)); }
+Real cosine(int n, int len) { return std::cos(2 * kPi * n / (len - 1)); }
 
-long double blackman(int n, int len, long double alpha) {
-  return (alpha + 1 - cosine(n, len) - alpha * cosine(2 * n, len)) / 2;
-}
+Real blackman(int n, int len, Real alpha) { return (alpha + 1 - cosine(n, len) - alpha * cosine(2 * n, len)) / 2; }
 
-long double kaiser(int n, int len, long double alpha) {
-  const auto bessel = [](long double x) {
-    long double sum = 1, term = 1;
+Real kaiser(int n, int len, Real alpha) {
+  const auto bessel = [](Real x) {
+    Real sum = 1, term = 1;
     for (int k = 1; k < 400; ++k) sum += term *= x * x / (4 * k * k);
     return sum;
   };
@@ -167,7 +166,7 @@ TEST(Window, IntegersRoundTruncateAndSaturate) {
 }
 
 TEST(Window, HammingCoefficientsIgnoreTheRoundingMode) {
-  const auto y = withRounding(mxcsr::kDown, [] { return windowed(kplsWinHamming_16s_I, std::vector<Kpl16s>(3, 100)); });
+  const auto y = inMode(mxcsr::kDown, [] { return windowed(kplsWinHamming_16s_I, std::vector<Kpl16s>(3, 100)); });
   EXPECT_EQ(y, (std::vector<Kpl16s>{8, 100, 8}));
 }
 

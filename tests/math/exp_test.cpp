@@ -1,4 +1,4 @@
-#include "accuracy.h"
+#include "fixture.h"
 
 namespace kpl::math {
 namespace {

@@ -1,8 +1,8 @@
 #include <cfenv>
 #include <functional>
 
-#include "accuracy.h"
 #include "core/fp_mode.h"
+#include "fixture.h"
 #include "math/kernel/tqz_errors.h"
 #include "support/guarded.h"
 

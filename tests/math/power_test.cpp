@@ -1,6 +1,6 @@
-#include <xmmintrin.h>
 
-#include "accuracy.h"
+#include "core/fp_mode.h"
+#include "fixture.h"
 
 namespace kpl::math {
 namespace {
@@ -156,10 +156,8 @@ TEST(Power, EveryPathChecksTheLengthAndThenThePointers) {
 
 TEST(Power, SubnormalExponentIsNotZeroForACallerThatFlushes) {
   double x = 0;
-  const unsigned saved = _mm_getcsr();
-  _mm_setcsr(0x9FC0);
+  const MxcsrGuard flushing(mxcsr::kDefault | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero, mxcsr::kControls);
   const KplStatus status = j5_kplsPowx_64f_A53(&x, -0x1p-1074, &x, 1);
-  _mm_setcsr(saved);
   EXPECT_EQ(status, kplStatusDomain);
   EXPECT_EQ(x, kInf);
 }

@@ -1,5 +1,5 @@
 // The roots and reciprocals of doubles, and the powers 2/3 and 3/2.
-#include "accuracy.h"
+#include "fixture.h"
 #include "math/root/cbrt_64f_rare.h"
 
 namespace kpl::math {

@@ -1,7 +1,7 @@
 #include "math/scalar.h"
 
-#include "accuracy.h"
 #include "core/fp_mode.h"
+#include "fixture.h"
 #include "math/scalar/trig_huge.h"
 
 namespace kpl::math {

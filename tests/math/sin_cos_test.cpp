@@ -1,6 +1,6 @@
 #include <numbers>
 
-#include "accuracy.h"
+#include "fixture.h"
 #include "math/trig/huge_angle.h"
 #include "support/guarded.h"
 

@@ -1,4 +1,4 @@
-#include "stats/signals.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {
@@ -29,7 +29,7 @@ void expectRefusals(KplStatus (*function)(Args...), int optionalPointers = 0) {
   }
   EXPECT_EQ(failure(function, 0), kplStatusSize);
   if (!(std::same_as<Args, Kpl32u> || ...)) {
-    EXPECT_EQ(failure(function, INT_MIN), kplStatusSize);
+    EXPECT_EQ(failure(function, kMin<int>), kplStatusSize);
   }
 }
 

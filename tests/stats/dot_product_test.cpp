@@ -1,6 +1,6 @@
-#include <cfenv>
 
-#include "stats/signals.h"
+#include "fixture.h"
+#include "support/calls.h"
 
 namespace kpl::test {
 namespace {
@@ -13,7 +13,7 @@ Exact exactDot(const Signal<A>& a, const Signal<B>& b) {
 }
 
 template <class A, class B, class Result>
-void checkDot(KplStatus (*dot)(const A*, const B*, int, Result*), Real tolerance) {
+void expectDot(KplStatus (*dot)(const A*, const B*, int, Result*), Real tolerance) {
   forEachPair<A, B>([&](const Signal<A>& a, const Signal<B>& b) {
     Real scale = 0;
     for (int i = 0; i < a.len(); ++i) scale += std::abs(exact(a[i]) * exact(b[i]));
@@ -24,19 +24,19 @@ void checkDot(KplStatus (*dot)(const A*, const B*, int, Result*), Real tolerance
 }
 
 TEST(DotProd, MatchesTheDefinition) {
-  checkDot(kplsDotProd_32f, 2e-6);
-  checkDot(kplsDotProd_32fc, 2e-6);
-  checkDot(kplsDotProd_32f32fc, 2e-6);
-  checkDot(kplsDotProd_32f64f, 4e-15);
-  checkDot(kplsDotProd_32fc64fc, 4e-15);
-  checkDot(kplsDotProd_32f32fc64fc, 4e-15);
-  checkDot(kplsDotProd_64f, 4e-15);
-  checkDot(kplsDotProd_64fc, 4e-15);
-  checkDot(kplsDotProd_64f64fc, 4e-15);
-  checkDot(kplsDotProd_16s32f, 6e-8);
-  checkDot(kplsDotProd_16s64s, 0);
-  checkDot(kplsDotProd_16sc64sc, 0);
-  checkDot(kplsDotProd_16s16sc64sc, 0);
+  expectDot(kplsDotProd_32f, 2e-6);
+  expectDot(kplsDotProd_32fc, 2e-6);
+  expectDot(kplsDotProd_32f32fc, 2e-6);
+  expectDot(kplsDotProd_32f64f, 4e-15);
+  expectDot(kplsDotProd_32fc64fc, 4e-15);
+  expectDot(kplsDotProd_32f32fc64fc, 4e-15);
+  expectDot(kplsDotProd_64f, 4e-15);
+  expectDot(kplsDotProd_64fc, 4e-15);
+  expectDot(kplsDotProd_64f64fc, 4e-15);
+  expectDot(kplsDotProd_16s32f, 6e-8);
+  expectDot(kplsDotProd_16s64s, 0);
+  expectDot(kplsDotProd_16sc64sc, 0);
+  expectDot(kplsDotProd_16s16sc64sc, 0);
 }
 
 // The resamplers' output depends on the order in which these two add.
@@ -88,37 +88,36 @@ TEST(DotProd, IntegerSumsDoNotOverflow) {
 }
 
 template <class A, class B>
-void checkScaled(KplStatus (*dot)(const A*, const B*, int, Kpl32s*, int)) {
+void expectScaled(KplStatus (*dot)(const A*, const B*, int, Kpl32s*, int)) {
   forEachPair<A, B>([&](const Signal<A>& a, const Signal<B>& b) {
     const Real sum = exactDot(a, b).real();
     for (int factor : kScaleFactors) {
       Kpl32s result = 0;
       ASSERT_EQ(dot(a.data(), b.data(), a.len(), &result, factor), kplStatusOk);
-      ASSERT_EQ(result, rounded<Kpl32s>(sum, factor)) << "factor " << factor;
+      ASSERT_EQ(result, nearest<Kpl32s>(sum, factor)) << "factor " << factor;
     }
   });
 }
 
 TEST(DotProd, ScaledFormsRoundToEvenAndSaturate) {
-  checkScaled(kplsDotProd_16s32s_Sfs);
-  checkScaled(kplsDotProd_16s32s32s_Sfs);
+  expectScaled(kplsDotProd_16s32s_Sfs);
+  expectScaled(kplsDotProd_16s32s32s_Sfs);
 
   // Products of 32-bit integers round in double precision, so compare the leading bits.
   forEachPair<Kpl32s, Kpl32s>([](const auto& a, const auto& b) {
     Kpl32s result = 0;
     ASSERT_EQ(kplsDotProd_32s_Sfs(a.data(), b.data(), a.len(), &result, 38), kplStatusOk);
-    ASSERT_NEAR(result, rounded<Kpl32s>(exactDot(a, b).real(), 38), 1);
+    ASSERT_NEAR(result, nearest<Kpl32s>(exactDot(a, b).real(), 38), 1);
   });
 
-  std::fesetround(FE_UPWARD);
-  for (auto [a, b, factor, expected] :
-       {std::array{INT_MAX, INT_MAX, 31, INT_MAX - 1}, {5, 1, 1, 2}, {-1, 1, INT_MIN, INT_MIN}, {1, 1, INT_MAX, 0}}) {
+  for (auto [a, b, factor, expected] : {std::array{kMax<int>, kMax<int>, 31, kMax<int> - 1},
+                                        {5, 1, 1, 2},
+                                        {-1, 1, kMin<int>, kMin<int>},
+                                        {1, 1, kMax<int>, 0}}) {
     Kpl32s result = 7;
-    kplsDotProd_32s_Sfs(&a, &b, 1, &result, factor);
+    calledInMode(mxcsr::kUp, kplsDotProd_32s_Sfs)(&a, &b, 1, &result, factor);
     EXPECT_EQ(result, expected);
   }
-  EXPECT_EQ(_MM_GET_ROUNDING_MODE(), unsigned{_MM_ROUND_UP});
-  std::fesetround(FE_TONEAREST);
 }
 
 }  // namespace

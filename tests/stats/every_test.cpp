@@ -1,12 +1,12 @@
-#include "stats/signals.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {
 
 template <class T, class Len>
-void checkEvery(KplStatus (*maxEvery)(const T*, T*, Len), KplStatus (*minEvery)(const T*, T*, Len),
-                KplStatus (*maxInto)(const T*, const T*, T*, Kpl32u) = nullptr,
-                KplStatus (*minInto)(const T*, const T*, T*, Kpl32u) = nullptr) {
+void expectEvery(KplStatus (*maxEvery)(const T*, T*, Len), KplStatus (*minEvery)(const T*, T*, Len),
+                 KplStatus (*maxInto)(const T*, const T*, T*, Kpl32u) = nullptr,
+                 KplStatus (*minInto)(const T*, const T*, T*, Kpl32u) = nullptr) {
   forEachPair<T, T>([&](const Signal<T>& a, const Signal<T>& b) {
     const auto larger = tabulate(a.len(), [&](int i) { return std::max(a[i], b[i]); });
     const auto smaller = tabulate(a.len(), [&](int i) { return std::min(a[i], b[i]); });
@@ -22,16 +22,16 @@ void checkEvery(KplStatus (*maxEvery)(const T*, T*, Len), KplStatus (*minEvery)(
 }
 
 TEST(Every, KeepsTheLargerOrSmallerElement) {
-  checkEvery(kplsMaxEvery_8u_I, kplsMinEvery_8u_I, kplsMaxEvery_8u, kplsMinEvery_8u);
-  checkEvery(kplsMaxEvery_16u_I, kplsMinEvery_16u_I, kplsMaxEvery_16u, kplsMinEvery_16u);
-  checkEvery(kplsMaxEvery_16s_I, kplsMinEvery_16s_I);
-  checkEvery(kplsMaxEvery_32s_I, kplsMinEvery_32s_I);
-  checkEvery(kplsMaxEvery_32f_I, kplsMinEvery_32f_I, kplsMaxEvery_32f, kplsMinEvery_32f);
-  checkEvery(kplsMaxEvery_64f_I, kplsMinEvery_64f_I, kplsMaxEvery_64f, kplsMinEvery_64f);
+  expectEvery(kplsMaxEvery_8u_I, kplsMinEvery_8u_I, kplsMaxEvery_8u, kplsMinEvery_8u);
+  expectEvery(kplsMaxEvery_16u_I, kplsMinEvery_16u_I, kplsMaxEvery_16u, kplsMinEvery_16u);
+  expectEvery(kplsMaxEvery_16s_I, kplsMinEvery_16s_I);
+  expectEvery(kplsMaxEvery_32s_I, kplsMinEvery_32s_I);
+  expectEvery(kplsMaxEvery_32f_I, kplsMinEvery_32f_I, kplsMaxEvery_32f, kplsMinEvery_32f);
+  expectEvery(kplsMaxEvery_64f_I, kplsMinEvery_64f_I, kplsMaxEvery_64f, kplsMinEvery_64f);
 }
 
 TEST(Every, TiesAndNaNsGiveTheSecondElement) {
-  const std::vector<float> a{kNaN, 1, -0.f}, b{2, kNaN, 0.f};
+  const std::vector<float> a{NAN, 1, -0.f}, b{2, NAN, 0.f};
   auto result = b;
   kplsMaxEvery_32f_I(a.data(), result.data(), 3);
   EXPECT_TRUE(identical(result, b));

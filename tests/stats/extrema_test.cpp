@@ -1,6 +1,6 @@
-#include <pmmintrin.h>
 
-#include "stats/signals.h"
+#include "fixture.h"
+#include "support/calls.h"
 
 namespace kpl::test {
 namespace {
@@ -12,7 +12,7 @@ using IndexForm = KplStatus (*)(const T*, int, T*, int*);
 
 /// Compares both forms of an extreme with the first element whose key no other beats.
 template <class T>
-void checkExtreme(ValueForm<T> valueForm, IndexForm<T> indexForm, auto key, auto beats) {
+void expectExtreme(ValueForm<T> valueForm, IndexForm<T> indexForm, auto key, auto beats) {
   forEachSignal<T>([&](const Signal<T>& x) {
     const auto best = std::ranges::min_element(x, beats, key);
     T value{}, indexed{};
@@ -26,27 +26,27 @@ void checkExtreme(ValueForm<T> valueForm, IndexForm<T> indexForm, auto key, auto
 }
 
 template <class T>
-void checkExtrema(std::array<ValueForm<T>, 4> values, std::array<IndexForm<T>, 4> indices) {
-  auto magnitude = [](T x) { return saturated<T>(std::abs(Real(x))); };
-  checkExtreme(values[0], indices[0], std::identity{}, std::greater{});
-  checkExtreme(values[1], indices[1], std::identity{}, std::less{});
-  checkExtreme(values[2], indices[2], magnitude, std::greater{});
-  checkExtreme(values[3], indices[3], magnitude, std::less{});
+void expectExtrema(std::array<ValueForm<T>, 4> values, std::array<IndexForm<T>, 4> indices) {
+  auto magnitude = [](T x) { return nearest<T>(std::abs(Real(x))); };
+  expectExtreme(values[0], indices[0], std::identity{}, std::greater{});
+  expectExtreme(values[1], indices[1], std::identity{}, std::less{});
+  expectExtreme(values[2], indices[2], magnitude, std::greater{});
+  expectExtreme(values[3], indices[3], magnitude, std::less{});
 }
 
 TEST(Extrema, FindTheFirstExtremeElement) {
-  checkExtrema<Kpl16s>({kplsMax_16s, kplsMin_16s, kplsMaxAbs_16s, kplsMinAbs_16s},
-                       {kplsMaxIndx_16s, kplsMinIndx_16s, kplsMaxAbsIndx_16s, kplsMinAbsIndx_16s});
-  checkExtrema<Kpl32s>({kplsMax_32s, kplsMin_32s, kplsMaxAbs_32s, kplsMinAbs_32s},
-                       {kplsMaxIndx_32s, kplsMinIndx_32s, kplsMaxAbsIndx_32s, kplsMinAbsIndx_32s});
-  checkExtrema<Kpl32f>({kplsMax_32f, kplsMin_32f, kplsMaxAbs_32f, kplsMinAbs_32f},
-                       {kplsMaxIndx_32f, kplsMinIndx_32f, kplsMaxAbsIndx_32f, kplsMinAbsIndx_32f});
-  checkExtrema<Kpl64f>({kplsMax_64f, kplsMin_64f, kplsMaxAbs_64f, kplsMinAbs_64f},
-                       {kplsMaxIndx_64f, kplsMinIndx_64f, kplsMaxAbsIndx_64f, kplsMinAbsIndx_64f});
+  expectExtrema<Kpl16s>({kplsMax_16s, kplsMin_16s, kplsMaxAbs_16s, kplsMinAbs_16s},
+                        {kplsMaxIndx_16s, kplsMinIndx_16s, kplsMaxAbsIndx_16s, kplsMinAbsIndx_16s});
+  expectExtrema<Kpl32s>({kplsMax_32s, kplsMin_32s, kplsMaxAbs_32s, kplsMinAbs_32s},
+                        {kplsMaxIndx_32s, kplsMinIndx_32s, kplsMaxAbsIndx_32s, kplsMinAbsIndx_32s});
+  expectExtrema<Kpl32f>({kplsMax_32f, kplsMin_32f, kplsMaxAbs_32f, kplsMinAbs_32f},
+                        {kplsMaxIndx_32f, kplsMinIndx_32f, kplsMaxAbsIndx_32f, kplsMinAbsIndx_32f});
+  expectExtrema<Kpl64f>({kplsMax_64f, kplsMin_64f, kplsMaxAbs_64f, kplsMinAbs_64f},
+                        {kplsMaxIndx_64f, kplsMinIndx_64f, kplsMaxAbsIndx_64f, kplsMinAbsIndx_64f});
 }
 
 template <class T>
-void checkMinMax(KplStatus (*values)(const T*, int, T*, T*), KplStatus (*indices)(const T*, int, T*, int*, T*, int*)) {
+void expectMinMax(KplStatus (*values)(const T*, int, T*, T*), KplStatus (*indices)(const T*, int, T*, int*, T*, int*)) {
   forEachSignal<T>([&](const Signal<T>& x) {
     const auto least = std::ranges::min_element(x), greatest = std::ranges::max_element(x);
     T low[2], high[2];
@@ -61,28 +61,28 @@ void checkMinMax(KplStatus (*values)(const T*, int, T*, T*), KplStatus (*indices
 }
 
 TEST(Extrema, MinMaxFindsBoth) {
-  checkMinMax(kplsMinMax_8u, kplsMinMaxIndx_8u);
-  checkMinMax(kplsMinMax_16u, kplsMinMaxIndx_16u);
-  checkMinMax(kplsMinMax_16s, kplsMinMaxIndx_16s);
-  checkMinMax(kplsMinMax_32u, kplsMinMaxIndx_32u);
-  checkMinMax(kplsMinMax_32s, kplsMinMaxIndx_32s);
-  checkMinMax(kplsMinMax_32f, kplsMinMaxIndx_32f);
-  checkMinMax(kplsMinMax_64f, kplsMinMaxIndx_64f);
+  expectMinMax(kplsMinMax_8u, kplsMinMaxIndx_8u);
+  expectMinMax(kplsMinMax_16u, kplsMinMaxIndx_16u);
+  expectMinMax(kplsMinMax_16s, kplsMinMaxIndx_16s);
+  expectMinMax(kplsMinMax_32u, kplsMinMaxIndx_32u);
+  expectMinMax(kplsMinMax_32s, kplsMinMaxIndx_32s);
+  expectMinMax(kplsMinMax_32f, kplsMinMaxIndx_32f);
+  expectMinMax(kplsMinMax_64f, kplsMinMaxIndx_64f);
 }
 
 TEST(Extrema, NaNsAndZerosSurviveByPosition) {
-  EXPECT_EQ(resultOf(kplsMax_64f, {1, kNaN}), 1);
-  EXPECT_TRUE(std::isnan(resultOf(kplsMax_64f, {kNaN, 1})));
-  EXPECT_EQ(resultOf(kplsMaxAbs_64f, {5, kNaN, 1}), 1);
-  EXPECT_EQ(resultOf(kplsMaxAbs_64f, {9, 9, 9, 9, kNaN, -2, 1, 1, 1}), 2);
-  EXPECT_TRUE(std::isnan(resultOf(kplsMaxAbs_64f, {5, 1, kNaN})));
+  EXPECT_EQ(resultOf(kplsMax_64f, {1, NAN}), 1);
+  EXPECT_TRUE(std::isnan(resultOf(kplsMax_64f, {NAN, 1})));
+  EXPECT_EQ(resultOf(kplsMaxAbs_64f, {5, NAN, 1}), 1);
+  EXPECT_EQ(resultOf(kplsMaxAbs_64f, {9, 9, 9, 9, NAN, -2, 1, 1, 1}), 2);
+  EXPECT_TRUE(std::isnan(resultOf(kplsMaxAbs_64f, {5, 1, NAN})));
   EXPECT_FALSE(std::signbit(resultOf(kplsMax_32f, {-0.f, 0.f})));
   EXPECT_TRUE(std::signbit(resultOf(kplsMax_32f, {0.f, -0.f})));
   // Lane 3 is the last to be combined, so only its NaN gets through.
-  EXPECT_TRUE(std::isnan(resultOf(kplsMin_32f, {1, 2, 3, kNaN})));
-  EXPECT_EQ(resultOf(kplsMin_32f, {3, 2, kNaN, 4}), 2);
+  EXPECT_TRUE(std::isnan(resultOf(kplsMin_32f, {1, 2, 3, NAN})));
+  EXPECT_EQ(resultOf(kplsMin_32f, {3, 2, NAN, 4}), 2);
 
-  const double x[] = {1, kNaN};
+  const double x[] = {1, NAN};
   double low = 0, high = 0;
   int lowAt = -1, highAt = -1;
   kplsMinMaxIndx_64f(x, 2, &low, &lowAt, &high, &highAt);
@@ -90,12 +90,12 @@ TEST(Extrema, NaNsAndZerosSurviveByPosition) {
 }
 
 template <class T>
-void checkNaNsArePassedOver(IndexForm<T> maxIndx) {
+void expectNaNsArePassedOver(IndexForm<T> maxIndx) {
   for (int len : {12, 40, 64, 5000}) {
     for (int nanAt : {0, 8, len - 1}) {
       std::vector<T> values(len);
       values[10] = 9;
-      values[nanAt] = kNaN;
+      values[nanAt] = NAN;
       T value{};
       int index = -1;
       maxIndx(Signal(values).data(), len, &value, &index);
@@ -106,22 +106,22 @@ void checkNaNsArePassedOver(IndexForm<T> maxIndx) {
 }
 
 TEST(Extrema, NoNaNHidesTheExtremeFromAnIndexForm) {
-  checkNaNsArePassedOver(kplsMaxIndx_32f);
-  checkNaNsArePassedOver(kplsMaxIndx_64f);
+  expectNaNsArePassedOver(kplsMaxIndx_32f);
+  expectNaNsArePassedOver(kplsMaxIndx_64f);
   float value = 0;
-  EXPECT_EQ(kplsMaxIndx_32f(Signal<float>({kNaN, 1}).data(), 2, &value, nullptr), kplStatusOk);
+  EXPECT_EQ(kplsMaxIndx_32f(Signal<float>({NAN, 1}).data(), 2, &value, nullptr), kplStatusOk);
   EXPECT_EQ(value, 1);
 }
 
 template <class T>
-void checkZeroChoice(IndexForm<T> maxIndx) {
+void expectZeroChoice(IndexForm<T> maxIndx) {
   // +0 at 2 and -0 at 3: the later lane supplies the value; only long vectors then search by bits.
   for (auto [len, withNaN, expectedIndex, negative] :
        {std::tuple{8, false, 2, true}, {64, false, 3, true}, {64, true, 2, false}}) {
     std::vector<T> values(len, -1);
     values[2] = T(0.);
     values[3] = T(-0.);
-    if (withNaN) values[40] = kNaN;
+    if (withNaN) values[40] = NAN;
     T value = 1;
     int index = -1;
     maxIndx(Signal(values).data(), len, &value, &index);
@@ -132,8 +132,8 @@ void checkZeroChoice(IndexForm<T> maxIndx) {
 }
 
 TEST(Extrema, IndexFormsChooseBetweenZerosByLane) {
-  checkZeroChoice(kplsMaxIndx_32f);
-  checkZeroChoice(kplsMaxIndx_64f);
+  expectZeroChoice(kplsMaxIndx_32f);
+  expectZeroChoice(kplsMaxIndx_64f);
 }
 
 template <class T>
@@ -143,9 +143,8 @@ int indexOfFlushedMaximum(IndexForm<T> maxIndx) {
   const Signal x(values);
   T value{};
   int index = -1;
-  _MM_SET_DENORMALS_ZERO_MODE(_MM_DENORMALS_ZERO_ON);
+  const MxcsrGuard flushing(mxcsr::kDenormalsAreZero, mxcsr::kDenormalsAreZero);
   maxIndx(x.data(), x.len(), &value, &index);
-  _MM_SET_DENORMALS_ZERO_MODE(_MM_DENORMALS_ZERO_OFF);
   return index;
 }
 

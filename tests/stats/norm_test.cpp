@@ -1,6 +1,5 @@
-#include <cfenv>
 
-#include "stats/signals.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {
@@ -22,8 +21,8 @@ Real exactNorm(Norm norm, const Signal<T>& a, const Signal<T>* b) {
 }
 
 template <class T, class Result>
-void checkNorm(Norm norm, KplStatus (*ofOne)(const T*, int, Result*),
-               KplStatus (*ofDifference)(const T*, const T*, int, Result*)) {
+void expectNorm(Norm norm, KplStatus (*ofOne)(const T*, int, Result*),
+                KplStatus (*ofDifference)(const T*, const T*, int, Result*)) {
   const Real tolerance = sizeof(PartOf<T>) == 8 ? 1e-14 : 5e-6;
   forEachPair<T, T>([&](const Signal<T>& a, const Signal<T>& b) {
     Result results[2];
@@ -37,26 +36,26 @@ void checkNorm(Norm norm, KplStatus (*ofOne)(const T*, int, Result*),
 }
 
 TEST(Norm, FloatingResultsMatchTheDefinition) {
-  checkNorm(kInfinity, kplsNorm_Inf_32f, kplsNormDiff_Inf_32f);
-  checkNorm(kInfinity, kplsNorm_Inf_64f, kplsNormDiff_Inf_64f);
-  checkNorm(kInfinity, kplsNorm_Inf_32fc32f, kplsNormDiff_Inf_32fc32f);
-  checkNorm(kInfinity, kplsNorm_Inf_64fc64f, kplsNormDiff_Inf_64fc64f);
-  checkNorm(kInfinity, kplsNorm_Inf_16s32f, kplsNormDiff_Inf_16s32f);
-  checkNorm(kL1, kplsNorm_L1_32f, kplsNormDiff_L1_32f);
-  checkNorm(kL1, kplsNorm_L1_64f, kplsNormDiff_L1_64f);
-  checkNorm(kL1, kplsNorm_L1_32fc64f, kplsNormDiff_L1_32fc64f);
-  checkNorm(kL1, kplsNorm_L1_64fc64f, kplsNormDiff_L1_64fc64f);
-  checkNorm(kL1, kplsNorm_L1_16s32f, kplsNormDiff_L1_16s32f);
-  checkNorm(kL2, kplsNorm_L2_32f, kplsNormDiff_L2_32f);
-  checkNorm(kL2, kplsNorm_L2_64f, kplsNormDiff_L2_64f);
-  checkNorm(kL2, kplsNorm_L2_32fc64f, kplsNormDiff_L2_32fc64f);
-  checkNorm(kL2, kplsNorm_L2_64fc64f, kplsNormDiff_L2_64fc64f);
-  checkNorm(kL2, kplsNorm_L2_16s32f, kplsNormDiff_L2_16s32f);
+  expectNorm(kInfinity, kplsNorm_Inf_32f, kplsNormDiff_Inf_32f);
+  expectNorm(kInfinity, kplsNorm_Inf_64f, kplsNormDiff_Inf_64f);
+  expectNorm(kInfinity, kplsNorm_Inf_32fc32f, kplsNormDiff_Inf_32fc32f);
+  expectNorm(kInfinity, kplsNorm_Inf_64fc64f, kplsNormDiff_Inf_64fc64f);
+  expectNorm(kInfinity, kplsNorm_Inf_16s32f, kplsNormDiff_Inf_16s32f);
+  expectNorm(kL1, kplsNorm_L1_32f, kplsNormDiff_L1_32f);
+  expectNorm(kL1, kplsNorm_L1_64f, kplsNormDiff_L1_64f);
+  expectNorm(kL1, kplsNorm_L1_32fc64f, kplsNormDiff_L1_32fc64f);
+  expectNorm(kL1, kplsNorm_L1_64fc64f, kplsNormDiff_L1_64fc64f);
+  expectNorm(kL1, kplsNorm_L1_16s32f, kplsNormDiff_L1_16s32f);
+  expectNorm(kL2, kplsNorm_L2_32f, kplsNormDiff_L2_32f);
+  expectNorm(kL2, kplsNorm_L2_64f, kplsNormDiff_L2_64f);
+  expectNorm(kL2, kplsNorm_L2_32fc64f, kplsNormDiff_L2_32fc64f);
+  expectNorm(kL2, kplsNorm_L2_64fc64f, kplsNormDiff_L2_64fc64f);
+  expectNorm(kL2, kplsNorm_L2_16s32f, kplsNormDiff_L2_16s32f);
 }
 
 template <class Result>
-void checkScaled(Norm norm, KplStatus (*ofOne)(const Kpl16s*, int, Result*, int),
-                 KplStatus (*ofDifference)(const Kpl16s*, const Kpl16s*, int, Result*, int)) {
+void expectScaled(Norm norm, KplStatus (*ofOne)(const Kpl16s*, int, Result*, int),
+                  KplStatus (*ofDifference)(const Kpl16s*, const Kpl16s*, int, Result*, int)) {
   auto check = [&](const Signal<Kpl16s>& a, const Signal<Kpl16s>& b) {
     const Real expected[] = {exactNorm<Kpl16s>(norm, a, nullptr), exactNorm(norm, a, &b)};
     for (int factor : kScaleFactors) {
@@ -64,7 +63,7 @@ void checkScaled(Norm norm, KplStatus (*ofOne)(const Kpl16s*, int, Result*, int)
       ASSERT_EQ(ofOne(a.data(), a.len(), results, factor), kplStatusOk);
       ASSERT_EQ(ofDifference(a.data(), b.data(), a.len(), results + 1, factor), kplStatusOk);
       for (int i : {0, 1}) {
-        ASSERT_EQ(results[i], saturated<Result>(std::floor(scaled(expected[i], factor)))) << "factor " << factor;
+        ASSERT_EQ(results[i], nearest<Result>(std::floor(scaledBy(expected[i], factor)))) << "factor " << factor;
       }
     }
   };
@@ -73,19 +72,19 @@ void checkScaled(Norm norm, KplStatus (*ofOne)(const Kpl16s*, int, Result*, int)
 }
 
 TEST(Norm, ScaledResultsRoundDownAndSaturate) {
-  checkScaled(kInfinity, kplsNorm_Inf_16s32s_Sfs, kplsNormDiff_Inf_16s32s_Sfs);
-  checkScaled(kL1, kplsNorm_L1_16s32s_Sfs, kplsNormDiff_L1_16s32s_Sfs);
-  checkScaled(kL1, kplsNorm_L1_16s64s_Sfs, kplsNormDiff_L1_16s64s_Sfs);
-  checkScaled(kL2, kplsNorm_L2_16s32s_Sfs, kplsNormDiff_L2_16s32s_Sfs);
-  checkScaled(kL2Squared, kplsNorm_L2Sqr_16s64s_Sfs, kplsNormDiff_L2Sqr_16s64s_Sfs);
+  expectScaled(kInfinity, kplsNorm_Inf_16s32s_Sfs, kplsNormDiff_Inf_16s32s_Sfs);
+  expectScaled(kL1, kplsNorm_L1_16s32s_Sfs, kplsNormDiff_L1_16s32s_Sfs);
+  expectScaled(kL1, kplsNorm_L1_16s64s_Sfs, kplsNormDiff_L1_16s64s_Sfs);
+  expectScaled(kL2, kplsNorm_L2_16s32s_Sfs, kplsNormDiff_L2_16s32s_Sfs);
+  expectScaled(kL2Squared, kplsNorm_L2Sqr_16s64s_Sfs, kplsNormDiff_L2Sqr_16s64s_Sfs);
 }
 
 TEST(Norm, SpecialValuesAndRoundingFollowTheLanes) {
-  EXPECT_EQ(resultOf(kplsNorm_Inf_32f, {1, 2, 3, 4, kNaN}), 4);
-  EXPECT_TRUE(std::isnan(resultOf(kplsNorm_Inf_32f, {1, 2, 3, 4, 5, 6, kNaN, 8})));
-  EXPECT_EQ(resultOf(kplsNorm_Inf_32f, {kNaN, 1, 2, 3, 4, 5, 6, 7, 8}), 8);
-  EXPECT_EQ(resultOf(kplsNorm_Inf_64fc64f, {{3, 4}, {1, 1}, {kNaN, 0}}), 5);
-  EXPECT_EQ(resultOf(kplsNorm_Inf_32fc32f, {{1e20f, 0}}), kInf);
+  EXPECT_EQ(resultOf(kplsNorm_Inf_32f, {1, 2, 3, 4, NAN}), 4);
+  EXPECT_TRUE(std::isnan(resultOf(kplsNorm_Inf_32f, {1, 2, 3, 4, 5, 6, NAN, 8})));
+  EXPECT_EQ(resultOf(kplsNorm_Inf_32f, {NAN, 1, 2, 3, 4, 5, 6, 7, 8}), 8);
+  EXPECT_EQ(resultOf(kplsNorm_Inf_64fc64f, {{3, 4}, {1, 1}, {NAN, 0}}), 5);
+  EXPECT_EQ(resultOf(kplsNorm_Inf_32fc32f, {{1e20f, 0}}), INFINITY);
   EXPECT_EQ(resultOf(kplsNorm_L1_32fc64f, {{3, 4}, {0, 0}, {6, 8}, {5, 12}}), 28);
 
   std::vector<float> x(12, 1);
@@ -100,18 +99,18 @@ TEST(Norm, SpecialValuesAndRoundingFollowTheLanes) {
 TEST(Normalize, MultipliesByTheReciprocal) {
   auto real = [](auto x) { return (x - 0.25f) * (1 / decltype(x){3}); };
   auto complex = [&](auto z) { return decltype(z){real(z.re), (z.im + 2) * (1 / decltype(z.im){3})}; };
-  checkElementWise(kplsNormalize_32f, kplsNormalize_32f_I, real, 0, 0.25f, 3);
-  checkElementWise(kplsNormalize_64f, kplsNormalize_64f_I, real, 0, 0.25, 3);
-  checkElementWise(kplsNormalize_32fc, kplsNormalize_32fc_I, complex, 0, {0.25f, -2}, 3);
-  checkElementWise(kplsNormalize_64fc, kplsNormalize_64fc_I, complex, 0, {0.25, -2}, 3);
+  expectElementWise(kplsNormalize_32f, kplsNormalize_32f_I, real, 0, 0.25f, 3);
+  expectElementWise(kplsNormalize_64f, kplsNormalize_64f_I, real, 0, 0.25, 3);
+  expectElementWise(kplsNormalize_32fc, kplsNormalize_32fc_I, complex, 0, {0.25f, -2}, 3);
+  expectElementWise(kplsNormalize_64fc, kplsNormalize_64fc_I, complex, 0, {0.25, -2}, 3);
 }
 
 TEST(Normalize, SixteenBitResultsRoundToEvenAndSaturate) {
-  for (int factor : {INT_MIN, -20, -1, 0, 3, INT_MAX}) {
-    auto part = [=](int x, int offset) { return rounded<Kpl16s>((x - offset) / -2.L, factor); };
-    checkElementWise(
+  for (int factor : {kMin<int>, -20, -1, 0, 3, kMax<int>}) {
+    auto part = [=](int x, int offset) { return nearest<Kpl16s>((x - offset) / -2.L, factor); };
+    expectElementWise(
         kplsNormalize_16s_Sfs, kplsNormalize_16s_ISfs, [=](Kpl16s x) { return part(x, 32767); }, 0, 32767, -2, factor);
-    checkElementWise(
+    expectElementWise(
         kplsNormalize_16sc_Sfs, kplsNormalize_16sc_ISfs,
         [=](Kpl16sc z) {
           return Kpl16sc{part(z.re, 5), part(z.im, -32768)};

@@ -1,11 +1,11 @@
-#include "stats/signals.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {
 
 TEST(CountInRange, ExcludesBothBounds) {
   forEachSignal<Kpl32s>([](const Signal<Kpl32s>& x) {
-    for (auto bounds : {std::pair{x[0], x[x.len() / 2]}, {INT_MIN, INT_MAX}, {-1, 1}}) {
+    for (auto bounds : {std::pair{x[0], x[x.len() / 2]}, {kMin<int>, kMax<int>}, {-1, 1}}) {
       int count = -1;
       ASSERT_EQ(kplsCountInRange_32s(x.data(), x.len(), &count, bounds.first, bounds.second), kplStatusOk);
       ASSERT_EQ(count, std::ranges::count_if(x, [&](int v) { return bounds.first < v && v < bounds.second; }));
@@ -14,7 +14,7 @@ TEST(CountInRange, ExcludesBothBounds) {
 }
 
 template <class T>
-void checkCrossings(KplStatus (*zeroCrossing)(const T*, Kpl32u, Kpl32f*, KplZCType), const Signal<T>& x) {
+void expectCrossings(KplStatus (*zeroCrossing)(const T*, Kpl32u, Kpl32f*, KplZCType), const Signal<T>& x) {
   auto sign = [](T v) { return v < 0 ? -1 : v == 0 ? 0 : 1; };
   int counts[3] = {};
   for (int i = 1; i < x.len(); ++i) {
@@ -30,11 +30,11 @@ void checkCrossings(KplStatus (*zeroCrossing)(const T*, Kpl32u, Kpl32f*, KplZCTy
 }
 
 TEST(ZeroCrossing, CountsByEachMeasure) {
-  forEachSignal<Kpl16s>([](const auto& x) { checkCrossings(kplsZeroCrossing_16s32f, x); });
-  forEachSignal<Kpl32f>([](const auto& x) { checkCrossings(kplsZeroCrossing_32f, x); });
-  checkCrossings(kplsZeroCrossing_16s32f, Signal(tabulate(600001, [](int i) { return Kpl16s(i % 2 ? 1 : -1); })));
-  checkCrossings(kplsZeroCrossing_32f,
-                 Signal<float>({0, -0.f, 1e-30f, -1e-30f, kNaN, 1, -kNaN, -1, 0, kInf, -kInf, 0, 1}));
+  forEachSignal<Kpl16s>([](const auto& x) { expectCrossings(kplsZeroCrossing_16s32f, x); });
+  forEachSignal<Kpl32f>([](const auto& x) { expectCrossings(kplsZeroCrossing_32f, x); });
+  expectCrossings(kplsZeroCrossing_16s32f, Signal(tabulate(600001, [](int i) { return Kpl16s(i % 2 ? 1 : -1); })));
+  expectCrossings(kplsZeroCrossing_32f,
+                  Signal<float>({0, -0.f, 1e-30f, -1e-30f, NAN, 1, -NAN, -1, 0, INFINITY, -INFINITY, 0, 1}));
 }
 
 TEST(FindNearest, PrefersTheLowerEntry) {

@@ -1,6 +1,6 @@
-#include <cfenv>
 
-#include "stats/signals.h"
+#include "fixture.h"
+#include "support/calls.h"
 
 namespace kpl::test {
 namespace {
@@ -21,8 +21,8 @@ Real exactDeviation(const Signal<T>& x) {
 }
 
 template <class T, class... Hint>
-void checkFloating(KplStatus (*sum)(const T*, int, T*, Hint...), KplStatus (*mean)(const T*, int, T*, Hint...),
-                   Real tolerance, std::type_identity_t<Hint>... hint) {
+void expectFloating(KplStatus (*sum)(const T*, int, T*, Hint...), KplStatus (*mean)(const T*, int, T*, Hint...),
+                    Real tolerance, std::type_identity_t<Hint>... hint) {
   forEachSignal<T>([&](const Signal<T>& x) {
     Real bound = 0;
     for (T value : x) bound += tolerance * std::abs(exact(value));
@@ -35,12 +35,12 @@ void checkFloating(KplStatus (*sum)(const T*, int, T*, Hint...), KplStatus (*mea
 }
 
 TEST(Sum, FloatingSumsAndMeansMatchTheDefinition) {
-  checkFloating(kplsSum_32f, kplsMean_32f, 6e-8, kplHintAccurate);
-  checkFloating(kplsSum_32fc, kplsMean_32fc, 6e-8, kplHintAccurate);
-  checkFloating(kplsSum_32f, kplsMean_32f, 3e-7, kplHintFast);
-  checkFloating(kplsSum_32fc, kplsMean_32fc, 3e-7, kplHintFast);
-  checkFloating(kplsSum_64f, kplsMean_64f, 1e-15);
-  checkFloating(kplsSum_64fc, kplsMean_64fc, 1e-15);
+  expectFloating(kplsSum_32f, kplsMean_32f, 6e-8, kplHintAccurate);
+  expectFloating(kplsSum_32fc, kplsMean_32fc, 6e-8, kplHintAccurate);
+  expectFloating(kplsSum_32f, kplsMean_32f, 3e-7, kplHintFast);
+  expectFloating(kplsSum_32fc, kplsMean_32fc, 3e-7, kplHintFast);
+  expectFloating(kplsSum_64f, kplsMean_64f, 1e-15);
+  expectFloating(kplsSum_64fc, kplsMean_64fc, 1e-15);
 }
 
 TEST(Sum, DoublesAreAddedInAFixedOrder) {
@@ -69,14 +69,14 @@ TEST(Sum, OnlyTheFastHintAccumulatesInSinglePrecision) {
 
 /// Compares with the exact sum, or with the exact mean, under every kind of scale factor.
 template <class T, class Result>
-void checkScaled(KplStatus (*function)(const T*, int, Result*, int), bool mean = false) {
+void expectScaled(KplStatus (*function)(const T*, int, Result*, int), bool mean = false) {
   auto check = [&](const Signal<T>& x) {
     const Exact value = exactSum(x) / Real(mean ? x.len() : 1);
     for (int factor : kScaleFactors) {
       Result result;
       ASSERT_EQ(function(x.data(), x.len(), &result, factor), kplStatusOk);
       ASSERT_EQ(exact(result),
-                Exact(rounded<PartOf<Result>>(value.real(), factor), rounded<PartOf<Result>>(value.imag(), factor)))
+                Exact(nearest<PartOf<Result>>(value.real(), factor), nearest<PartOf<Result>>(value.imag(), factor)))
           << "factor " << factor;
     }
   };
@@ -85,19 +85,17 @@ void checkScaled(KplStatus (*function)(const T*, int, Result*, int), bool mean =
 }
 
 TEST(Sum, IntegerSumsAndMeansAreExactBeforeScaling) {
-  checkScaled(kplsSum_16s_Sfs);
-  checkScaled(kplsSum_16sc_Sfs);
-  checkScaled(kplsSum_16s32s_Sfs);
-  checkScaled(kplsSum_16sc32sc_Sfs);
-  checkScaled(kplsSum_32s_Sfs);
-  checkScaled(kplsMean_16s_Sfs, true);
-  checkScaled(kplsMean_16sc_Sfs, true);
+  expectScaled(kplsSum_16s_Sfs);
+  expectScaled(kplsSum_16sc_Sfs);
+  expectScaled(kplsSum_16s32s_Sfs);
+  expectScaled(kplsSum_16sc32sc_Sfs);
+  expectScaled(kplsSum_32s_Sfs);
+  expectScaled(kplsMean_16s_Sfs, true);
+  expectScaled(kplsMean_16sc_Sfs, true);
 }
 
 TEST(Sum, SixteenBitSumsFollowTheRoundingMode) {
-  std::fesetround(FE_UPWARD);
-  EXPECT_EQ(resultOf(kplsSum_16s32s_Sfs, {1, 0}, kplStatusOk, 1), 1);
-  std::fesetround(FE_TONEAREST);
+  EXPECT_EQ(inMode(mxcsr::kUp, [] { return resultOf(kplsSum_16s32s_Sfs, {1, 0}, kplStatusOk, 1); }), 1);
 }
 
 TEST(Mean, ThirtyTwoBitMeanRoundsInTwoSteps) {
@@ -110,26 +108,26 @@ TEST(Mean, ThirtyTwoBitMeanRoundsInTwoSteps) {
                {{1, 1, 0}, 0, 1},
                {{5, 6}, 2, 2},
                {{-2, -2}, 2, -1},
-               {{INT_MIN}, 32, -1},
-               {{INT_MIN}, INT_MAX, 0},
+               {{kMin<int>}, 32, -1},
+               {{kMin<int>}, kMax<int>, 0},
                {{1, 2}, -1, 3},
-               {{INT_MAX, INT_MAX}, -1, INT_MAX},
+               {{kMax<int>, kMax<int>}, -1, kMax<int>},
                {{1 << 30, 1 << 30, 2}, -1, 2 * 715827883},
                {{0, 0, -1}, -31, -715827883},
-               {{0, 0, -1}, INT_MIN, 0},
-               {{-1}, INT_MIN, INT_MIN}};
+               {{0, 0, -1}, kMin<int>, 0},
+               {{-1}, kMin<int>, kMin<int>}};
   for (const auto& [x, factor, mean] : cases) {
     EXPECT_EQ(resultOf(kplsMean_32s_Sfs, x, kplStatusOk, factor), mean) << x[0] << ", " << factor;
   }
 }
 
 template <class T, class Result, class... Extra>
-void checkDeviation(KplStatus (*deviation)(const T*, int, Result*, Extra...),
-                    KplStatus (*both)(const T*, int, Result*, Result*, Extra...), double tolerance,
-                    std::type_identity_t<Extra>... extra) {
+void expectDeviation(KplStatus (*deviation)(const T*, int, Result*, Extra...),
+                     KplStatus (*both)(const T*, int, Result*, Result*, Extra...), double tolerance,
+                     std::type_identity_t<Extra>... extra) {
   auto expected = [&](Real value) {
     if constexpr (std::is_integral_v<Result>)
-      return rounded<Result>(value, extra...);
+      return nearest<Result>(value, extra...);
     else
       return value;
   };
@@ -145,12 +143,12 @@ void checkDeviation(KplStatus (*deviation)(const T*, int, Result*, Extra...),
 }
 
 TEST(StdDev, MatchesTheTwoPassDefinition) {
-  checkDeviation(kplsStdDev_32f, kplsMeanStdDev_32f, 3e-7, kplHintAccurate);
-  checkDeviation(kplsStdDev_32f, kplsMeanStdDev_32f, 1e-4, kplHintFast);
-  checkDeviation(kplsStdDev_64f, kplsMeanStdDev_64f, 1e-12);
-  for (int factor : {INT_MIN, -9, 0, 3, INT_MAX}) {
-    checkDeviation(kplsStdDev_16s_Sfs, kplsMeanStdDev_16s_Sfs, 0, factor);
-    checkDeviation(kplsStdDev_16s32s_Sfs, kplsMeanStdDev_16s32s_Sfs, 0, factor);
+  expectDeviation(kplsStdDev_32f, kplsMeanStdDev_32f, 3e-7, kplHintAccurate);
+  expectDeviation(kplsStdDev_32f, kplsMeanStdDev_32f, 1e-4, kplHintFast);
+  expectDeviation(kplsStdDev_64f, kplsMeanStdDev_64f, 1e-12);
+  for (int factor : {kMin<int>, -9, 0, 3, kMax<int>}) {
+    expectDeviation(kplsStdDev_16s_Sfs, kplsMeanStdDev_16s_Sfs, 0, factor);
+    expectDeviation(kplsStdDev_16s32s_Sfs, kplsMeanStdDev_16s32s_Sfs, 0, factor);
   }
 }
 
@@ -159,20 +157,20 @@ TEST(StdDev, HandlesDegenerateData) {
     EXPECT_LT(resultOf(kplsStdDev_64f, std::vector(len, 0.7)), 1e-7);
   }
   EXPECT_EQ(resultOf(kplsStdDev_16s32s_Sfs, std::vector<Kpl16s>(1 << 20, INT16_MIN), kplStatusOk, 0), 0);
-  EXPECT_TRUE(std::isnan(resultOf(kplsStdDev_64f, {1, kNaN})));
-  EXPECT_TRUE(std::isnan(resultOf(kplsStdDev_32f, {1, kInf}, kplStatusOk, kplHintAccurate)));
+  EXPECT_TRUE(std::isnan(resultOf(kplsStdDev_64f, {1, NAN})));
+  EXPECT_TRUE(std::isnan(resultOf(kplsStdDev_32f, {1, INFINITY}, kplStatusOk, kplHintAccurate)));
   const std::vector<float> huge{1e20f, 2e20f, 3e20f};
   EXPECT_FLOAT_EQ(resultOf(kplsStdDev_32f, huge, kplStatusOk, kplHintAccurate), 1e20f);
-  EXPECT_EQ(resultOf(kplsStdDev_32f, huge, kplStatusOk, kplHintFast), kInf);
+  EXPECT_EQ(resultOf(kplsStdDev_32f, huge, kplStatusOk, kplHintFast), INFINITY);
 }
 
 template <class T, class Result>
-void checkSumLn(KplStatus (*sumLn)(const T*, int, Result*), Real tolerance) {
+void expectSumLn(KplStatus (*sumLn)(const T*, int, Result*), Real tolerance) {
   forEachSignal<T>([&](const Signal<T>& signal) {
     auto values = signal.values();
     Real sum = 0, scale = 0;
     for (int i = 0; T & value : values) {
-      value = value == 0 ? T(1) : saturated<T>(std::abs(Real(value)));
+      value = value == 0 ? T(1) : nearest<T>(std::abs(Real(value)));
       if (std::is_floating_point_v<T> && ++i % 29 == 0) value = std::numeric_limits<T>::denorm_min() * T(i);
       sum += std::log(Real(value));
       scale += 1 + std::abs(std::log(Real(value)));
@@ -184,10 +182,10 @@ void checkSumLn(KplStatus (*sumLn)(const T*, int, Result*), Real tolerance) {
 }
 
 TEST(SumLn, MatchesTheSumOfLogarithms) {
-  checkSumLn(kplsSumLn_32f, 1e-7);
-  checkSumLn(kplsSumLn_16s32f, 1e-7);
-  checkSumLn(kplsSumLn_32f64f, 3e-16);
-  checkSumLn(kplsSumLn_64f, 3e-16);
+  expectSumLn(kplsSumLn_32f, 1e-7);
+  expectSumLn(kplsSumLn_16s32f, 1e-7);
+  expectSumLn(kplsSumLn_32f64f, 3e-16);
+  expectSumLn(kplsSumLn_64f, 3e-16);
   for (double x = 0.5; x < 2; x += 0.00137) {  // every table entry
     ASSERT_DOUBLE_EQ(resultOf(kplsSumLn_64f, {x}), double(std::log(Real(x)))) << x;
   }
@@ -198,10 +196,10 @@ TEST(SumLn, TheFirstElementWithoutALogarithmDecides) {
   const struct {
     float first, second, sum;
     KplStatus status;
-  } cases[] = {{0, -1, -kInf, kplStatusLnZeroArg},  {-1, 0, -kNaN, kplStatusLnNegArg},
-               {-0.f, 1, -kNaN, kplStatusLnNegArg}, {-kNaN, 1, -kNaN, kplStatusLnNegArg},
-               {signalling, 0, kNaN, kplStatusOk},  {kInf, 1, kInf, kplStatusOk},
-               {kInf, 0, -kInf, kplStatusLnZeroArg}};
+  } cases[] = {{0, -1, -INFINITY, kplStatusLnZeroArg},      {-1, 0, -NAN, kplStatusLnNegArg},
+               {-0.f, 1, -NAN, kplStatusLnNegArg},          {-NAN, 1, -NAN, kplStatusLnNegArg},
+               {signalling, 0, NAN, kplStatusOk},           {INFINITY, 1, INFINITY, kplStatusOk},
+               {INFINITY, 0, -INFINITY, kplStatusLnZeroArg}};
   for (auto [first, second, sum, status] : cases) {
     for (int gap : {1, 600}) {
       std::vector<float> x(1001, 2);
@@ -213,13 +211,13 @@ TEST(SumLn, TheFirstElementWithoutALogarithmDecides) {
   }
   std::vector<Kpl16s> x(40, 2);
   x[9] = 0;
-  EXPECT_EQ(resultOf(kplsSumLn_16s32f, x, kplStatusLnZeroArg), -kInf);
+  EXPECT_EQ(resultOf(kplsSumLn_16s32f, x, kplStatusLnZeroArg), -INFINITY);
   x[8] = -3;
   EXPECT_TRUE(std::isnan(resultOf(kplsSumLn_16s32f, x, kplStatusLnNegArg)));
 }
 
 template <class T>
-void checkSumWindow(KplStatus (*sumWindow)(const T*, Kpl32f*, int, int)) {
+void expectSumWindow(KplStatus (*sumWindow)(const T*, Kpl32f*, int, int)) {
   forEachSignal<T>([&](const Signal<T>& x) {
     for (int mask : {1, 3, 8, 21, 257, 258}) {
       const int len = x.len() - mask + 1;
@@ -234,8 +232,8 @@ void checkSumWindow(KplStatus (*sumWindow)(const T*, Kpl32f*, int, int)) {
 }
 
 TEST(SumWindow, SumsEveryWindow) {
-  checkSumWindow(kplsSumWindow_8u32f);
-  checkSumWindow(kplsSumWindow_16s32f);
+  expectSumWindow(kplsSumWindow_8u32f);
+  expectSumWindow(kplsSumWindow_16s32f);
 }
 
 }  // namespace

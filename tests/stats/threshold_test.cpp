@@ -1,4 +1,4 @@
-#include "stats/signals.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {
@@ -19,13 +19,13 @@ using Forms = std::pair<KplStatus (*)(const T*, T*, int, Args...), KplStatus (*)
 
 template <class T, class... Args>
 void check(Forms<T, Args...> forms, auto reference, std::type_identity_t<Args>... args) {
-  checkElementWise(forms.first, forms.second, reference, 0, args...);
+  expectElementWise(forms.first, forms.second, reference, 0, args...);
 }
 
 template <class T>
-void checkRealForms(T level, Forms<T, T> lt, Forms<T, T> gt, Forms<T, T> ltAbs, Forms<T, T> gtAbs,
-                    Forms<T, T, T> ltAbsVal, Forms<T, T, T, T, T> ltValGtVal) {
-  auto isSmall = [=](T x) { return saturated<T>(std::abs(Real(x))) < level; };
+void expectRealForms(T level, Forms<T, T> lt, Forms<T, T> gt, Forms<T, T> ltAbs, Forms<T, T> gtAbs,
+                     Forms<T, T, T> ltAbsVal, Forms<T, T, T, T, T> ltValGtVal) {
+  auto isSmall = [=](T x) { return nearest<T>(std::abs(Real(x))) < level; };
   check(lt, atLeast(level), level);
   check(gt, atMost(level), level);
   check(
@@ -43,23 +43,23 @@ void checkRealForms(T level, Forms<T, T> lt, Forms<T, T> gt, Forms<T, T> ltAbs, 
 
 TEST(Threshold, RealFormsMatchTheirDefinitions) {
   for (int level : {0, 9000, 32767}) {
-    checkRealForms<Kpl16s>(
+    expectRealForms<Kpl16s>(
         Kpl16s(level), {kplsThreshold_LT_16s, kplsThreshold_LT_16s_I}, {kplsThreshold_GT_16s, kplsThreshold_GT_16s_I},
         {kplsThreshold_LTAbs_16s, kplsThreshold_LTAbs_16s_I}, {kplsThreshold_GTAbs_16s, kplsThreshold_GTAbs_16s_I},
         {kplsThreshold_LTAbsVal_16s, kplsThreshold_LTAbsVal_16s_I},
         {kplsThreshold_LTValGTVal_16s, kplsThreshold_LTValGTVal_16s_I});
   }
-  checkRealForms<Kpl32s>(
+  expectRealForms<Kpl32s>(
       1 << 30, {kplsThreshold_LT_32s, kplsThreshold_LT_32s_I}, {kplsThreshold_GT_32s, kplsThreshold_GT_32s_I},
       {kplsThreshold_LTAbs_32s, kplsThreshold_LTAbs_32s_I}, {kplsThreshold_GTAbs_32s, kplsThreshold_GTAbs_32s_I},
       {kplsThreshold_LTAbsVal_32s, kplsThreshold_LTAbsVal_32s_I},
       {kplsThreshold_LTValGTVal_32s, kplsThreshold_LTValGTVal_32s_I});
-  checkRealForms<Kpl32f>(
+  expectRealForms<Kpl32f>(
       0.5f, {kplsThreshold_LT_32f, kplsThreshold_LT_32f_I}, {kplsThreshold_GT_32f, kplsThreshold_GT_32f_I},
       {kplsThreshold_LTAbs_32f, kplsThreshold_LTAbs_32f_I}, {kplsThreshold_GTAbs_32f, kplsThreshold_GTAbs_32f_I},
       {kplsThreshold_LTAbsVal_32f, kplsThreshold_LTAbsVal_32f_I},
       {kplsThreshold_LTValGTVal_32f, kplsThreshold_LTValGTVal_32f_I});
-  checkRealForms<Kpl64f>(
+  expectRealForms<Kpl64f>(
       0.5, {kplsThreshold_LT_64f, kplsThreshold_LT_64f_I}, {kplsThreshold_GT_64f, kplsThreshold_GT_64f_I},
       {kplsThreshold_LTAbs_64f, kplsThreshold_LTAbs_64f_I}, {kplsThreshold_GTAbs_64f, kplsThreshold_GTAbs_64f_I},
       {kplsThreshold_LTAbsVal_64f, kplsThreshold_LTAbsVal_64f_I},
@@ -67,7 +67,8 @@ TEST(Threshold, RealFormsMatchTheirDefinitions) {
 }
 
 template <class T>
-void checkOperatorAndValueForms(T level, Forms<T, T, KplCmpOp> byOperator, Forms<T, T, T> ltVal, Forms<T, T, T> gtVal) {
+void expectOperatorAndValueForms(T level, Forms<T, T, KplCmpOp> byOperator, Forms<T, T, T> ltVal,
+                                 Forms<T, T, T> gtVal) {
   check(byOperator, atLeast(level), level, kplCmpLess);
   check(byOperator, atMost(level), level, kplCmpGreater);
   check(ltVal, replacing([=](T x) { return x < level; }, T{7}), level, 7);
@@ -75,15 +76,15 @@ void checkOperatorAndValueForms(T level, Forms<T, T, KplCmpOp> byOperator, Forms
 }
 
 TEST(Threshold, OperatorAndValueFormsMatchTheirDefinitions) {
-  checkOperatorAndValueForms<Kpl16s>(-1, {kplsThreshold_16s, kplsThreshold_16s_I},
-                                     {kplsThreshold_LTVal_16s, kplsThreshold_LTVal_16s_I},
-                                     {kplsThreshold_GTVal_16s, kplsThreshold_GTVal_16s_I});
-  checkOperatorAndValueForms<Kpl32f>(0.5f, {kplsThreshold_32f, kplsThreshold_32f_I},
-                                     {kplsThreshold_LTVal_32f, kplsThreshold_LTVal_32f_I},
-                                     {kplsThreshold_GTVal_32f, kplsThreshold_GTVal_32f_I});
-  checkOperatorAndValueForms<Kpl64f>(-0.5, {kplsThreshold_64f, kplsThreshold_64f_I},
-                                     {kplsThreshold_LTVal_64f, kplsThreshold_LTVal_64f_I},
-                                     {kplsThreshold_GTVal_64f, kplsThreshold_GTVal_64f_I});
+  expectOperatorAndValueForms<Kpl16s>(-1, {kplsThreshold_16s, kplsThreshold_16s_I},
+                                      {kplsThreshold_LTVal_16s, kplsThreshold_LTVal_16s_I},
+                                      {kplsThreshold_GTVal_16s, kplsThreshold_GTVal_16s_I});
+  expectOperatorAndValueForms<Kpl32f>(0.5f, {kplsThreshold_32f, kplsThreshold_32f_I},
+                                      {kplsThreshold_LTVal_32f, kplsThreshold_LTVal_32f_I},
+                                      {kplsThreshold_GTVal_32f, kplsThreshold_GTVal_32f_I});
+  expectOperatorAndValueForms<Kpl64f>(-0.5, {kplsThreshold_64f, kplsThreshold_64f_I},
+                                      {kplsThreshold_LTVal_64f, kplsThreshold_LTVal_64f_I},
+                                      {kplsThreshold_GTVal_64f, kplsThreshold_GTVal_64f_I});
 }
 
 template <class T, class... Args>
@@ -95,24 +96,24 @@ void expectResult(KplStatus (*inPlace)(T*, int, Args...), const std::vector<T>& 
 }
 
 TEST(Threshold, EachFormHasItsOwnRuleForNaNsAndZeros) {
-  expectResult(kplsThreshold_LT_32f_I, {-1, kNaN, 3, -0.f}, {0, 0, 3, 0}, 0);
-  expectResult(kplsThreshold_GT_64f_I, {5, kNaN, -7}, {2, 2, -7}, 2);
-  expectResult(kplsThreshold_GT_64f_I, {5}, {kNaN}, kNaN);
-  expectResult(kplsThreshold_LTVal_32f_I, {1, kNaN, 2}, {9, 9, 2}, 2, 9);
-  expectResult(kplsThreshold_GTVal_32f_I, {1, kNaN, 2}, {1, kNaN, 2}, 2, 9);
-  expectResult(kplsThreshold_LTValGTVal_32f_I, {1, kNaN}, {1, 7}, 1, 7, 1, 9);
-  expectResult(kplsThreshold_LTValGTVal_64f_I, {1, 2}, {7, 9}, kNaN, 7, 1, 9);
-  expectResult(kplsThreshold_LTAbs_32f_I, {0, -0.f, -kNaN}, {1, -1, -1}, 1);
+  expectResult(kplsThreshold_LT_32f_I, {-1, NAN, 3, -0.f}, {0, 0, 3, 0}, 0);
+  expectResult(kplsThreshold_GT_64f_I, {5, NAN, -7}, {2, 2, -7}, 2);
+  expectResult(kplsThreshold_GT_64f_I, {5}, {NAN}, NAN);
+  expectResult(kplsThreshold_LTVal_32f_I, {1, NAN, 2}, {9, 9, 2}, 2, 9);
+  expectResult(kplsThreshold_GTVal_32f_I, {1, NAN, 2}, {1, NAN, 2}, 2, 9);
+  expectResult(kplsThreshold_LTValGTVal_32f_I, {1, NAN}, {1, 7}, 1, 7, 1, 9);
+  expectResult(kplsThreshold_LTValGTVal_64f_I, {1, 2}, {7, 9}, NAN, 7, 1, 9);
+  expectResult(kplsThreshold_LTAbs_32f_I, {0, -0.f, -NAN}, {1, -1, -1}, 1);
   expectResult(kplsThreshold_LTAbs_32f_I, {0, -0.f}, {0, -0.f}, 0);
-  expectResult(kplsThreshold_GTAbs_32f_I, {-5, kNaN, -0.f}, {-2, 2, -0.f}, 2);
-  expectResult(kplsThreshold_GTAbs_32f_I, {-5, kNaN, -0.f}, {0, 0, 0}, 0);
-  expectResult(kplsThreshold_LTAbsVal_64f_I, {kNaN, 1}, {kNaN, 9}, 2, 9);
-  expectResult(kplsThreshold_LTVal_32fc_I, {{kNaN, 0}}, {{kNaN, 0}}, 2, {9, 9});
-  expectResult(kplsThreshold_GTVal_32fc_I, {{kNaN, 0}}, {{9, 9}}, 2, {9, 9});
-  expectResult(kplsThreshold_LT_64fc_I, {{0, -0.}, {1, kNaN}}, {{2, -0.}, {kNaN, kNaN}}, 2);
-  expectResult(kplsThreshold_GT_64fc_I, {{9, kNaN}, {1e200, 1}}, {{9, kNaN}, {0, 0}}, 2);
-  expectResult(kplsThreshold_GT_32fc_I, {{-3, kNaN}}, {{0, 0}}, -0.f);
-  expectResult(kplsThreshold_LT_32fc_I, {{-3, kNaN}}, {{-3, kNaN}}, 0);
+  expectResult(kplsThreshold_GTAbs_32f_I, {-5, NAN, -0.f}, {-2, 2, -0.f}, 2);
+  expectResult(kplsThreshold_GTAbs_32f_I, {-5, NAN, -0.f}, {0, 0, 0}, 0);
+  expectResult(kplsThreshold_LTAbsVal_64f_I, {NAN, 1}, {NAN, 9}, 2, 9);
+  expectResult(kplsThreshold_LTVal_32fc_I, {{NAN, 0}}, {{NAN, 0}}, 2, {9, 9});
+  expectResult(kplsThreshold_GTVal_32fc_I, {{NAN, 0}}, {{9, 9}}, 2, {9, 9});
+  expectResult(kplsThreshold_LT_64fc_I, {{0, -0.}, {1, NAN}}, {{2, -0.}, {NAN, NAN}}, 2);
+  expectResult(kplsThreshold_GT_64fc_I, {{9, NAN}, {1e200, 1}}, {{9, NAN}, {0, 0}}, 2);
+  expectResult(kplsThreshold_GT_32fc_I, {{-3, NAN}}, {{0, 0}}, -0.f);
+  expectResult(kplsThreshold_LT_32fc_I, {{-3, NAN}}, {{-3, NAN}}, 0);
 }
 
 /// z moved onto the circle; integer parts round away from the side on which z lies.
@@ -129,29 +130,29 @@ T onCircle(T z, Real level) {
 }
 
 template <class T, class Level>
-void checkComplexForms(Level level, Real tolerance, Forms<T, Level, KplCmpOp> byOperator, Forms<T, Level> lt,
-                       Forms<T, Level> gt, Forms<T, Level, T> ltVal, Forms<T, Level, T> gtVal) {
+void expectComplexForms(Level level, Real tolerance, Forms<T, Level, KplCmpOp> byOperator, Forms<T, Level> lt,
+                        Forms<T, Level> gt, Forms<T, Level, T> ltVal, Forms<T, Level, T> gtVal) {
   auto inside = [=](T z) { return std::abs(exact(z)) < level; };
   auto outside = [=](T z) { return std::abs(exact(z)) > level; };
   auto raised = [=](T z) { return inside(z) ? onCircle(z, level) : z; };
   auto lowered = [=](T z) { return outside(z) ? onCircle(z, level) : z; };
-  checkElementWise(byOperator.first, byOperator.second, raised, tolerance, level, kplCmpLess);
-  checkElementWise(lt.first, lt.second, raised, tolerance, level);
-  checkElementWise(gt.first, gt.second, lowered, tolerance, level);
+  expectElementWise(byOperator.first, byOperator.second, raised, tolerance, level, kplCmpLess);
+  expectElementWise(lt.first, lt.second, raised, tolerance, level);
+  expectElementWise(gt.first, gt.second, lowered, tolerance, level);
   check(ltVal, replacing(inside, T{7, 9}), level, {7, 9});
   check(gtVal, replacing(outside, T{7, 9}), level, {7, 9});
 }
 
 TEST(Threshold, ComplexFormsCompareMagnitudes) {
-  checkComplexForms<Kpl16sc, Kpl16s>(
+  expectComplexForms<Kpl16sc, Kpl16s>(
       20000, 0, {kplsThreshold_16sc, kplsThreshold_16sc_I}, {kplsThreshold_LT_16sc, kplsThreshold_LT_16sc_I},
       {kplsThreshold_GT_16sc, kplsThreshold_GT_16sc_I}, {kplsThreshold_LTVal_16sc, kplsThreshold_LTVal_16sc_I},
       {kplsThreshold_GTVal_16sc, kplsThreshold_GTVal_16sc_I});
-  checkComplexForms<Kpl32fc, Kpl32f>(
+  expectComplexForms<Kpl32fc, Kpl32f>(
       1.5f, 5e-7, {kplsThreshold_32fc, kplsThreshold_32fc_I}, {kplsThreshold_LT_32fc, kplsThreshold_LT_32fc_I},
       {kplsThreshold_GT_32fc, kplsThreshold_GT_32fc_I}, {kplsThreshold_LTVal_32fc, kplsThreshold_LTVal_32fc_I},
       {kplsThreshold_GTVal_32fc, kplsThreshold_GTVal_32fc_I});
-  checkComplexForms<Kpl64fc, Kpl64f>(
+  expectComplexForms<Kpl64fc, Kpl64f>(
       1.5, 5e-16, {kplsThreshold_64fc, kplsThreshold_64fc_I}, {kplsThreshold_LT_64fc, kplsThreshold_LT_64fc_I},
       {kplsThreshold_GT_64fc, kplsThreshold_GT_64fc_I}, {kplsThreshold_LTVal_64fc, kplsThreshold_LTVal_64fc_I},
       {kplsThreshold_GTVal_64fc, kplsThreshold_GTVal_64fc_I});
@@ -165,7 +166,7 @@ TEST(Threshold, ComplexFormsCompareMagnitudes) {
 }
 
 template <class T, class Level>
-void checkInverse(KplStatus (*into)(const T*, T*, int, Level), KplStatus (*inPlace)(T*, int, Level)) {
+void expectInverse(KplStatus (*into)(const T*, T*, int, Level), KplStatus (*inPlace)(T*, int, Level)) {
   const Real tolerance = 5 * std::numeric_limits<Level>::epsilon();
   auto inverse = [](Exact z, Real level) {
     if (std::abs(z) < level) z = z == Real(0) ? level : z * level / std::abs(z);
@@ -181,7 +182,7 @@ void checkInverse(KplStatus (*into)(const T*, T*, int, Level), KplStatus (*inPla
       ASSERT_TRUE(identical(results, same.values()));
       for (int i = 0; i < x.len(); ++i) {
         if (level == 0 && exact(x[i]) == Real(0)) {
-          ASSERT_EQ(exact(results[i]), Real(kInf));
+          ASSERT_EQ(exact(results[i]), Real(INFINITY));
           continue;
         }
         const Exact expected = inverse(exact(x[i]), level);
@@ -192,22 +193,22 @@ void checkInverse(KplStatus (*into)(const T*, T*, int, Level), KplStatus (*inPla
 }
 
 TEST(ThresholdInverse, MatchesTheLimitedReciprocal) {
-  checkInverse(kplsThreshold_LTInv_32f, kplsThreshold_LTInv_32f_I);
-  checkInverse(kplsThreshold_LTInv_64f, kplsThreshold_LTInv_64f_I);
-  checkInverse(kplsThreshold_LTInv_32fc, kplsThreshold_LTInv_32fc_I);
-  checkInverse(kplsThreshold_LTInv_64fc, kplsThreshold_LTInv_64fc_I);
+  expectInverse(kplsThreshold_LTInv_32f, kplsThreshold_LTInv_32f_I);
+  expectInverse(kplsThreshold_LTInv_64f, kplsThreshold_LTInv_64f_I);
+  expectInverse(kplsThreshold_LTInv_32fc, kplsThreshold_LTInv_32fc_I);
+  expectInverse(kplsThreshold_LTInv_64fc, kplsThreshold_LTInv_64fc_I);
 }
 
 TEST(ThresholdInverse, SpecialValuesTakeTheExactRoute) {
   _MM_SET_EXCEPTION_STATE(0);
-  expectResult(kplsThreshold_LTInv_32f_I, {2, 0, -0.f, 4}, {0.5, kInf, -kInf, 0.25}, -0.f);
+  expectResult(kplsThreshold_LTInv_32f_I, {2, 0, -0.f, 4}, {0.5, INFINITY, -INFINITY, 0.25}, -0.f);
   EXPECT_EQ(_MM_GET_EXCEPTION_STATE() & _MM_EXCEPT_DIV_ZERO, 0u);
-  expectResult(kplsThreshold_LTInv_32f_I, {-kInf, 0}, {-0.f, 0x1p127f}, 0x1p-127f);
-  expectResult(kplsThreshold_LTInv_32f_I, {2}, {kNaN}, kNaN);
-  expectResult(kplsThreshold_LTInv_64f_I, {2}, {0.5}, kNaN);
-  expectResult(kplsThreshold_LTInv_64f_I, {0.5, -0.25, 4, -kNaN}, {1, -1, 0.25, -1}, 1);
+  expectResult(kplsThreshold_LTInv_32f_I, {-INFINITY, 0}, {-0.f, 0x1p127f}, 0x1p-127f);
+  expectResult(kplsThreshold_LTInv_32f_I, {2}, {NAN}, NAN);
+  expectResult(kplsThreshold_LTInv_64f_I, {2}, {0.5}, NAN);
+  expectResult(kplsThreshold_LTInv_64f_I, {0.5, -0.25, 4, -NAN}, {1, -1, 0.25, -1}, 1);
   expectResult(kplsThreshold_LTInv_64f_I, std::vector(8, 1e100), std::vector(8, 1e-100), 1);
-  expectResult(kplsThreshold_LTInv_64fc_I, {{-0., 0}, {1, 0}}, {{-kInf, 0}, {1, 0}}, 0);
+  expectResult(kplsThreshold_LTInv_64fc_I, {{-0., 0}, {1, 0}}, {{-INFINITY, 0}, {1, 0}}, 0);
 }
 
 TEST(ThresholdInverse, IntermediateProductsMayLeaveTheRange) {

@@ -1,6 +1,5 @@
 #include "support/guarded.h"
 
-#include <gtest/gtest.h>
 #include <sys/mman.h>
 
 #include <algorithm>

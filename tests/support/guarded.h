@@ -1,6 +1,8 @@
 // Arrays that notice every access outside them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -12,6 +14,8 @@ namespace kpl::test {
 /// Where an array lies: flush against an inaccessible page behind it, or this many bytes after one.
 using Placement = int;
 inline constexpr Placement kAtEnd = -1;
+/// One of each kind of alignment.
+inline constexpr Placement kPlacements[] = {kAtEnd, 0, 1, 4, 8};
 
 /// Memory between two inaccessible pages, at first full of garbage. A write just outside it that reaches neither page
 /// fails the test when the memory is released; under ASan, so does a read.
@@ -46,6 +50,8 @@ class Guarded {
 
   T* data() const { return reinterpret_cast<T*>(memory_.data()); }
   operator T*() const { return data(); }
+  /// For a buffer that need not be given if its size is 0.
+  T* orNull() const { return len_ > 0 ? data() : nullptr; }
   int size() const { return static_cast<int>(len_); }
   bool untouched() const { return memory_.untouched(); }
 
@@ -58,6 +64,17 @@ class Guarded {
  private:
   GuardedBytes memory_;
   Count len_;
+};
+
+/// The memory of a spec or a state, which it passes for. By default it begins one byte behind a boundary, so that
+/// aligning it takes all the slack that the queried size allows.
+template <class Spec>
+class Record : public Guarded<> {
+ public:
+  explicit Record(Count bytes, Placement placement = 1) : Guarded(bytes, placement) {}
+
+  Spec* get() const { return reinterpret_cast<Spec*>(data()); }
+  operator Spec*() const { return get(); }
 };
 
 }  // namespace kpl::test

@@ -10,7 +10,8 @@
 #include <functional>
 #include <tuple>
 
-#include "support/guarded.h"
+#include "support/calls.h"
+#include "support/compare.h"
 #include "support/values.h"
 
 namespace kpl::test {
@@ -95,5 +96,23 @@ inline constexpr detail::Sweep<Signature, false> sweep;
 /// For function(sources..., pSrcDst, len), with pSrcDst[i] = reference(sources[i]..., pSrcDst[i]).
 template <class Signature>
 inline constexpr detail::Sweep<Signature, true> sweepInPlace;
+
+/// Sweeps function(sources..., pDst, len), and accepts every result that is near reference(sources[i]...). The wrapper
+/// turns good results into zeros and bad ones into all ones, which the sweep then reports with their arguments.
+template <class Dst, class... Src>
+void sweepNear(auto function, auto reference, Tolerance tolerance, SweepOptions options,
+               const std::vector<Src>&... sources) {
+  const auto judged = [=](const Src*... pSrc, Dst* pDst, int len) {
+    std::vector<Exact> expected;
+    for (int i = 0; i < len && (pSrc && ...); ++i) expected.push_back(Exact(reference(loadOne(pSrc + i)...)));
+    const KplStatus status = function(pSrc..., pDst, len);
+    for (int i = 0; i < len && status >= 0; ++i) {
+      std::memset(pDst + i, isNear(loadOne(pDst + i), expected[i], tolerance) ? 0 : 0xFF, sizeof(Dst));
+    }
+    return status;
+  };
+  sweep<Dst(Src...)>(
+      judged, [](Src...) { return Dst{}; }, sources..., options);
+}
 
 }  // namespace kpl::test

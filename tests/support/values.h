@@ -1,11 +1,8 @@
-// Test data, and ways to compare and print it.
+// Test data.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -67,83 +64,46 @@ std::vector<T> edgyValues(Count len, int seed = 1) {
   return values;
 }
 
+/// Every value of an integer type of 8 or 16 bits, ascending.
 template <class T>
-std::string show(const T& value) {
-  if constexpr (Complex<T>) {
-    return "(" + show(value.re) + ", " + show(value.im) + ")";
-  } else if constexpr (std::is_arithmetic_v<T>) {
-    return (testing::Message() << +value).GetString();
-  } else {
-    return testing::PrintToString(value);
-  }
+std::vector<T> everyValue() {
+  std::vector<T> values;
+  for (int x = kMin<T>; x <= kMax<T>; ++x) values.push_back(x);
+  return values;
 }
 
-template <class T>
-bool sameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+/// The scale factors from `low` to `high`, and extreme ones.
+inline std::vector<int> scaleFactors(int low, int high) {
+  std::vector<int> all{kMin<int>, -1000, 1000, kMax<int>};
+  for (int scaleFactor = low; scaleFactor <= high; ++scaleFactor) all.push_back(scaleFactor);
+  return all;
 }
-
-/// Like sameBits, but one NaN is as good as another.
-template <class T>
-bool sameValue(const T& a, const T& b) {
-  if constexpr (Complex<T>) {
-    return sameValue(a.re, b.re) && sameValue(a.im, b.im);
-  } else if constexpr (std::floating_point<T>) {
-    return sameBits(a, b) || (std::isnan(a) && std::isnan(b));
-  } else {
-    return sameBits(a, b);
-  }
-}
-
-/// For EXPECT_TRUE: compares two arrays bit for bit and names the first difference.
-template <class T>
-testing::AssertionResult identical(const std::vector<T>& actual, const std::vector<T>& expected) {
-  if (actual.size() != expected.size()) return testing::AssertionFailure() << "the lengths differ";
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    if (!sameBits(actual[i], expected[i])) {
-      return testing::AssertionFailure() << "element " << i << " is " << show(actual[i]) << ", not "
-                                         << show(expected[i]);
-    }
-  }
-  return testing::AssertionSuccess();
-}
-
-/// The type in which references compute.
-using Exact = std::complex<long double>;
 
 template <class T>
-Exact exact(const T& value) {
-  if constexpr (Complex<T>) {
-    return Exact(value.re, value.im);
-  } else {
-    return Exact(value);
-  }
+std::vector<T> slice(const std::vector<T>& values, Count start, Count len) {
+  return {values.begin() + start, values.begin() + start + len};
 }
 
-/// The rms difference of two arrays, relative to the rms of the expected one. Infinite if the lengths differ.
-template <class A, class B>
-double relativeError(const std::vector<A>& actual, const std::vector<B>& expected) {
-  if (actual.size() != expected.size()) return INFINITY;
-  long double error = 0, signal = 0;
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    error += std::norm(exact(actual[i]) - exact(expected[i]));
-    signal += std::norm(exact(expected[i]));
-  }
-  return error == 0 ? 0 : std::sqrt(error / signal);
-}
-
-/// x * 2^-scaleFactor, rounded and saturated to T, by the definition. Needs |x| < 2^126.
 template <class T>
-T scaledExactly(__int128 x, int scaleFactor, KplRoundMode mode = kplRoundNearestEven) {
-  __int128 magnitude = x < 0 ? -x : x;
-  if (scaleFactor > 0) {
-    const __int128 divisor = __int128{1} << std::min(scaleFactor, 126), twiceRest = 2 * (magnitude % divisor);
-    magnitude /= divisor;
-    const bool tieGoesUp = mode != kplRoundNearestEven || magnitude % 2 == 1;
-    if (mode != kplRoundTowardZero && (twiceRest > divisor || (twiceRest == divisor && tieGoesUp))) ++magnitude;
-  }
-  for (int i = scaleFactor; i < 0 && magnitude != 0 && magnitude >> 65 == 0; ++i) magnitude *= 2;
-  return static_cast<T>(std::clamp<__int128>(x < 0 ? -magnitude : magnitude, kMin<T>, kMax<T>));
+void append(std::vector<T>& values, const std::vector<T>& more) {
+  values.insert(values.end(), more.begin(), more.end());
 }
+
+template <class T>
+std::vector<T> reversed(const std::vector<T>& values) {
+  return {values.rbegin(), values.rend()};
+}
+
+/// The code by which a size query knows the element type T.
+template <class T>
+inline constexpr KplDataType kDataType = std::same_as<T, Kpl8u>     ? kpl8u
+                                         : std::same_as<T, Kpl16u>  ? kpl16u
+                                         : std::same_as<T, Kpl16s>  ? kpl16s
+                                         : std::same_as<T, Kpl32s>  ? kpl32s
+                                         : std::same_as<T, Kpl32f>  ? kpl32f
+                                         : std::same_as<T, Kpl64f>  ? kpl64f
+                                         : std::same_as<T, Kpl32fc> ? kpl32fc
+                                         : std::same_as<T, Kpl64fc> ? kpl64fc
+                                                                    : 0;
 
 }  // namespace kpl::test

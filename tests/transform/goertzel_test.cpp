@@ -1,10 +1,7 @@
 #include <kpl/transform/goertzel.h>
 
-#include <cfenv>
-#include <climits>
-#include <numbers>
-
-#include "support/guarded.h"
+#include "support/calls.h"
+#include "support/fourier.h"
 #include "support/values.h"
 
 namespace kpl::test {
@@ -19,11 +16,7 @@ void expectCoefficients(KplStatus goertzel(const T*, int, Value*, Frequency, Sca
     for (const Frequency rFreq : {-0.0, 0.125, 0.3, 0.5, 0.93}) {
       const auto x = uniformValues<T>(len, -amplitude, amplitude, len);
       const int origin = std::same_as<Frequency, Kpl64f> ? len : 0;
-      Exact expected;
-      for (int n = 0; n < len; ++n) {
-        expected +=
-            exact(x[n]) * std::polar<long double>(gain, -2 * std::numbers::pi_v<long double> * rFreq * (n - origin));
-      }
+      const Exact expected = coefficientAt(exact(x), rFreq) * std::polar<Real>(gain, 2 * kPi * rFreq * origin);
       Guarded<Value> value(1, 1);
       ASSERT_EQ(goertzel(Guarded(x, len % 2 ? kAtEnd : 1), len, value, rFreq, scaleFactor...), kplStatusOk);
       EXPECT_LT(std::abs(exact(value.values()[0]) - expected), slack + perSample * len) << len << " at " << rFreq;
@@ -67,12 +60,10 @@ TEST(Goertzel, IntegersAreLimitedAndRoundedToNearest) {
     EXPECT_EQ(kplsGoertz_16sc_Sfs(&x, 1, &value, rFreq, scaleFactor), kplStatusOk);
     return std::pair<int, int>{value.re, value.im};
   };
-  EXPECT_EQ(coefficient({1, -1}, 0, INT_MIN), std::pair(32767, -32768));
-  EXPECT_EQ(coefficient({32767, -32768}, 0, INT_MAX), std::pair(0, 0));
+  EXPECT_EQ(coefficient({1, -1}, 0, kMin<int>), std::pair(32767, -32768));
+  EXPECT_EQ(coefficient({32767, -32768}, 0, kMax<int>), std::pair(0, 0));
   EXPECT_EQ(coefficient({1, -1}, NAN, 0), std::pair(32767, 32767));
-  std::fesetround(FE_UPWARD);
-  EXPECT_EQ(coefficient({5, -7}, 0, 1), std::pair(2, -4));
-  std::fesetround(FE_TONEAREST);
+  EXPECT_EQ(inMode(mxcsr::kUp, [&] { return coefficient({5, -7}, 0, 1); }), std::pair(2, -4));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <kpl/transform/haar.h>
 
-#include <climits>
-
+#include "support/compare.h"
 #include "support/guarded.h"
 #include "support/values.h"
 
@@ -32,7 +31,7 @@ void expectHaar(auto forward, auto inverse, auto split, auto join, auto lastLow)
   EXPECT_EQ(forward(data, 0, data, nullptr), kplStatusNullPointer);
   EXPECT_EQ(inverse(data, nullptr, data, 1), kplStatusNullPointer);
   EXPECT_EQ(forward(data, 0, data, data), kplStatusSize);
-  EXPECT_EQ(inverse(data, data, data, INT_MIN), kplStatusSize);
+  EXPECT_EQ(inverse(data, data, data, kMin<int>), kplStatusSize);
   EXPECT_TRUE(data.untouched());
 }
 
@@ -44,7 +43,7 @@ TEST(Haar, FloatingPoint) {
 }
 
 TEST(Haar, IntegersAtEveryRangeOfTheScaleFactor) {
-  for (const int factor : {INT_MIN, -17, -16, -15, -3, -2, -1, 0, 1, 2, 7, 15, 16, 17, INT_MAX}) {
+  for (const int factor : {kMin<int>, -17, -16, -15, -3, -2, -1, 0, 1, 2, 7, 15, 16, 17, kMax<int>}) {
     SCOPED_TRACE(factor);
     const auto scaled = [=](int x, int more = 0) {
       return scaledExactly<Kpl16s>(x, std::clamp(factor, -99, 99) + more);

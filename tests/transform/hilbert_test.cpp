@@ -1,9 +1,7 @@
 #include <kpl/dft/dft.h>
 #include <kpl/transform/hilbert.h>
 
-#include <climits>
-#include <numbers>
-
+#include "support/compare.h"
 #include "support/guarded.h"
 #include "support/values.h"
 
@@ -14,14 +12,14 @@ namespace {
 template <class T>
 std::vector<Kpl64fc> analyticSignal(const std::vector<T>& x) {
   const int len = x.size();
-  std::vector<long double> sines(len), response(len);
-  for (int n = 0; n < len; ++n) sines[n] = std::sin(2 * std::numbers::pi_v<long double> * n / len);
+  std::vector<Real> sines(len), response(len);
+  for (int n = 0; n < len; ++n) sines[n] = std::sin(2 * kPi * n / len);
   for (int n = 0; n < len; ++n) {
     for (int k = 1; 2 * k < len; ++k) response[n] += 2 * sines[k * n % len] / len;
   }
   std::vector<Kpl64fc> signal;
   for (int n = 0; n < len; ++n) {
-    long double im = 0;
+    Real im = 0;
     for (int m = 0; m < len; ++m) im += x[m] * response[(n - m + len) % len];
     signal.push_back({x[n], static_cast<double>(im)});
   }
@@ -33,12 +31,12 @@ void expectHilbert(auto getSize, auto init, KplStatus transform(const T*, Comple
   for (const int len : {1, 2, 3, 4, 5, 16, 47, 60, 211, 1000, 1024}) {
     int specBytes, bufferBytes;
     ASSERT_EQ(getSize(len, kplHintFast, &specBytes, &bufferBytes), kplStatusOk);
-    Guarded<> memory(specBytes, 1), buffer(bufferBytes, 1);
-    auto* const pSpec = reinterpret_cast<Spec*>(memory.data());
-    ASSERT_EQ(init(len, kplHintFast, pSpec, buffer), kplStatusOk);
+    const Record<Spec> spec(specBytes);
+    const Guarded<> buffer(bufferBytes, 1);
+    ASSERT_EQ(init(len, kplHintFast, spec, buffer), kplStatusOk);
     const auto x = uniformValues<T>(len);
     Guarded<ComplexOf<T>> dst(len, len % 2 ? 1 : kAtEnd);
-    ASSERT_EQ(transform(Guarded(x, len % 2 ? kAtEnd : 1), dst, pSpec, buffer), kplStatusOk);
+    ASSERT_EQ(transform(Guarded(x, len % 2 ? kAtEnd : 1), dst, spec, buffer), kplStatusOk);
     EXPECT_LT(relativeError(dst.values(), analyticSignal(x)), 4 * std::numeric_limits<T>::epsilon()) << len;
   }
 }
@@ -52,7 +50,7 @@ TEST(Hilbert, SizesAndBadArguments) {
   int complex[3], real[3], specBytes = 0, bufferBytes = 0;
   EXPECT_EQ(kplsHilbertGetSize_32f32fc(0, 0, &specBytes, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsHilbertGetSize_32f32fc(0, 0, &specBytes, &bufferBytes), kplStatusSize);
-  EXPECT_EQ(kplsHilbertGetSize_32f32fc(INT_MAX, 0, &specBytes, &bufferBytes), kplStatusSize);
+  EXPECT_EQ(kplsHilbertGetSize_32f32fc(kMax<int>, 0, &specBytes, &bufferBytes), kplStatusSize);
   EXPECT_EQ(kplsHilbertGetSize_64f64fc(60000000, 0, &specBytes, &bufferBytes), kplStatusSizeOverflow);
   EXPECT_EQ(specBytes | bufferBytes, 0);
 

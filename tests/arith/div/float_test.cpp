@@ -45,7 +45,7 @@ template <class T>
 void expectNear(const std::vector<T>& q, const std::vector<T>& d, const std::vector<T>& x, double tolerance) {
   for (std::size_t i = 0; i < q.size(); ++i) {
     const T expected = quotient(d[i], x[i]);
-    const long double size = std::abs(exact(expected));
+    const Real size = std::abs(exact(expected));
     if (size > 0 && size < 8 * std::numeric_limits<PartOf<T>>::min()) continue;
     if (std::isfinite(size) && size > kMax<PartOf<T>> / 2) continue;
     ASSERT_TRUE(sameValue(q[i], expected) || std::abs(exact(q[i]) - exact(expected)) <= tolerance * size)

@@ -1,15 +1,11 @@
 // The integer divisions, against exact 128-bit arithmetic.
 #include <kpl/arith/div.h>
 
-#include <numeric>
-
-#include "core/fp_mode.h"
 #include "support/sweep.h"
 
 namespace kpl::test {
 namespace {
 
-using Wide = __int128;
 constexpr SweepOptions kMayWarn{.mayWarn = true};
 constexpr Kpl32u kModes[] = {mxcsr::kNearest, mxcsr::kDown, mxcsr::kUp, mxcsr::kTowardZero};
 constexpr Kpl32u kHalfAway = 1;  // beside the modes of the processor
@@ -33,19 +29,6 @@ Kpl16sc complexQuotient(Kpl16sc d, Kpl16sc x, int scaleFactor) {
     return quotient<Kpl16s>(Wide{d.re} * d.re + Wide{d.im} * d.im, numerator, scaleFactor);
   };
   return {part(Wide{x.re} * d.re + Wide{x.im} * d.im), part(Wide{x.im} * d.re - Wide{x.re} * d.im)};
-}
-
-std::vector<int> factors(int lowest, int highest) {
-  std::vector<int> all{kMin<int>, kMax<int>};
-  for (int factor = lowest; factor <= highest; ++factor) all.push_back(factor);
-  return all;
-}
-
-template <class T>
-std::vector<T> everyValue() {
-  std::vector<T> all(1 << kBits<T>);
-  std::iota(all.begin(), all.end(), 0);
-  return all;
 }
 
 /// Compares function(d, x, pDst, len) with reference(d, x) on edgy operands, among which are zero divisors. With
@@ -77,22 +60,14 @@ void expectWarnings(auto function) {
   }
 }
 
-/// `function` with its last arguments fixed.
-auto with(auto function, auto... last) {
-  return [=](auto... first) { return function(first..., last...); };
-}
-
-auto inMode(Kpl32u mode, auto function) {
-  return [=](auto... args) { return withRounding(mode, [&] { return function(args...); }); };
-}
-
 template <class T>
 void expectDiv(auto function, auto inPlace, int zeroAbove) {
-  for (const int factor : factors(-2 * kBits<T> - 1, kBits<T> + 2)) {
+  for (const int factor : scaleFactors(-2 * kBits<T> - 1, kBits<T> + 2)) {
     SCOPED_TRACE("scale factor " + std::to_string(factor));
     for (const Kpl32u mode : kModes) {
       const Kpl32u effective = factor > zeroAbove ? mxcsr::kTowardZero : mode;
-      expectQuotients<T>(inMode(mode, with(function, factor)), with(quotient<T>, factor, effective), sizeof(T) == 4);
+      expectQuotients<T>(calledInMode(mode, with(function, factor)), with(quotient<T>, factor, effective),
+                         sizeof(T) == 4);
     }
     expectWarnings<T>(with(function, factor));
   }
@@ -114,10 +89,10 @@ void expectDivRound(auto function, auto inPlace) {
   const std::pair<KplRoundMode, Kpl32u> modes[] = {
       {kplRoundTowardZero, mxcsr::kTowardZero}, {kplRoundNearestEven, mxcsr::kNearest}, {kplRoundHalfAway, kHalfAway}};
   for (const auto& [rndMode, mode] : modes) {
-    for (const int factor : factors(-2 * kBits<T> - 1, kBits<T> + 2)) {
+    for (const int factor : scaleFactors(-2 * kBits<T> - 1, kBits<T> + 2)) {
       SCOPED_TRACE("mode " + std::to_string(rndMode) + ", scale factor " + std::to_string(factor));
       for (const Kpl32u callers : {mxcsr::kNearest, mxcsr::kUp, mxcsr::kDown}) {
-        expectQuotients<T>(inMode(callers, with(function, rndMode, factor)), with(quotient<T>, factor, mode));
+        expectQuotients<T>(calledInMode(callers, with(function, rndMode, factor)), with(quotient<T>, factor, mode));
       }
       expectWarnings<T>(with(function, rndMode, factor));
     }
@@ -139,7 +114,7 @@ TEST(IntegerDivision, RoundingModeAsAnArgument) {
 }
 
 TEST(IntegerDivision, WideDividends) {
-  for (const int factor : factors(-31, 33)) {
+  for (const int factor : scaleFactors(-31, 33)) {
     SCOPED_TRACE("scale factor " + std::to_string(factor));
     const auto function = with(kplsDiv_32s16s_Sfs, factor);
     expectQuotients<Kpl16s, Kpl32s>(function, with(quotient<Kpl16s>, factor, mxcsr::kNearest), true);
@@ -169,7 +144,7 @@ TEST(IntegerDivision, WideDividendsShareADivisionInAlignedGroupsOfFour) {
 }
 
 TEST(IntegerDivision, ComplexVectors) {
-  for (const int factor : factors(-48, 34)) {
+  for (const int factor : scaleFactors(-48, 34)) {
     SCOPED_TRACE("scale factor " + std::to_string(factor));
     expectQuotients<Kpl16sc>(with(kplsDiv_16sc_Sfs, factor), with(complexQuotient, factor), true);
     expectWarnings<Kpl16sc>(with(kplsDiv_16sc_Sfs, factor));
@@ -210,7 +185,7 @@ void sweepByConstant(auto function, auto inPlace, T val, auto reference) {
 TEST(IntegerDivision, BytesByEveryConstant) {
   const std::vector<Kpl8u> x = everyValue<Kpl8u>();
   std::vector<Kpl8u> q = x, expected = x;
-  for (const int factor : factors(-17, 10)) {
+  for (const int factor : scaleFactors(-17, 10)) {
     for (int val = 1; val < 256; ++val) {
       for (const Kpl8u i : x) expected[i] = quotient<Kpl8u>(val, i, factor);
       kplsDivC_8u_Sfs(x.data(), val, q.data(), 256, factor);
@@ -223,18 +198,19 @@ TEST(IntegerDivision, BytesByEveryConstant) {
 
 TEST(IntegerDivision, BytesByAConstantStayNextToTheQuotientInDirectedModes) {
   Kpl8u x = 91, y = 183;
-  withRounding(mxcsr::kTowardZero, [&] { return kplsDivC_8u_ISfs(14, &x, 1, 0); });
-  withRounding(mxcsr::kUp, [&] { return kplsDivC_8u_ISfs(61, &y, 1, 1); });
+  inMode(mxcsr::kTowardZero, [&] { return kplsDivC_8u_ISfs(14, &x, 1, 0); });
+  inMode(mxcsr::kUp, [&] { return kplsDivC_8u_ISfs(61, &y, 1, 1); });
   EXPECT_EQ(x, 6);
   EXPECT_EQ(y, 2);
 }
 
 TEST(IntegerDivision, WordsByAConstant) {
-  for (const int factor : factors(-48, 18)) {
+  for (const int factor : scaleFactors(-48, 18)) {
     SCOPED_TRACE("scale factor " + std::to_string(factor));
     for (const Kpl16u val : {1, 2, 3, 14, 40001, 65535}) {
       const Kpl32u mode = kModes[val % 4], effective = val == 1 || factor > 16 ? mxcsr::kNearest : mode;
-      expectByConstant(inMode(mode, with(kplsDivC_16u_Sfs, factor)), val, with(quotient<Kpl16u>, factor, effective));
+      expectByConstant(calledInMode(mode, with(kplsDivC_16u_Sfs, factor)), val,
+                       with(quotient<Kpl16u>, factor, effective));
     }
     for (const Kpl16s val : {-32768, -1, 2, 77, 32003}) {
       expectByConstant(with(kplsDivC_16s_Sfs, factor), val, with(quotient<Kpl16s>, factor, mxcsr::kNearest), true);
@@ -278,7 +254,7 @@ TEST(IntegerDivision, ComplexCorners) {
 
   // Below the factor -16, the constant form rounds to nearest whatever the mode.
   Kpl16sc x{2, -1};
-  withRounding(mxcsr::kDown, [&] { kplsDivC_16sc_ISfs({3000, 0}, &x, 1, -18); });
+  inMode(mxcsr::kDown, [&] { kplsDivC_16sc_ISfs({3000, 0}, &x, 1, -18); });
   EXPECT_EQ(show(x), show(Kpl16sc{175, -87}));
 }
 

@@ -4,13 +4,13 @@
 #include <kpl/arith/replace_nan.h>
 #include <kpl/arith/sqr.h>
 
-#include "near.h"
+#include "support/sweep.h"
 
 namespace kpl::test {
 namespace {
 
 template <class T>
-void checkAbs(auto function, auto inPlace) {
+void expectAbs(auto function, auto inPlace) {
   const auto reference = [](T x) -> T {
     if constexpr (std::integral<T>)
       return saturate<T>(std::abs(Kpl64s{x}));
@@ -22,14 +22,14 @@ void checkAbs(auto function, auto inPlace) {
 }
 
 TEST(Abs, SaturatesIntegersAndClearsSigns) {
-  checkAbs<Kpl16s>(kplsAbs_16s, kplsAbs_16s_I);
-  checkAbs<Kpl32s>(kplsAbs_32s, kplsAbs_32s_I);
-  checkAbs<Kpl32f>(kplsAbs_32f, kplsAbs_32f_I);
-  checkAbs<Kpl64f>(kplsAbs_64f, kplsAbs_64f_I);
+  expectAbs<Kpl16s>(kplsAbs_16s, kplsAbs_16s_I);
+  expectAbs<Kpl32s>(kplsAbs_32s, kplsAbs_32s_I);
+  expectAbs<Kpl32f>(kplsAbs_32f, kplsAbs_32f_I);
+  expectAbs<Kpl64f>(kplsAbs_64f, kplsAbs_64f_I);
 }
 
 template <class T>
-void checkReplaceNan(auto function) {
+void expectReplaceNan(auto function) {
   using Bits = Unsigned<sizeof(T)>;
   const T leastNan = std::bit_cast<T>(std::bit_cast<Bits>(T{INFINITY}) + 1);
   std::vector<T> values = edgyValues<T>(500);
@@ -44,12 +44,12 @@ void checkReplaceNan(auto function) {
 }
 
 TEST(ReplaceNan, ReplacesEveryKindAndRaisesNothing) {
-  checkReplaceNan<Kpl32f>(kplsReplaceNAN_32f_I);
-  checkReplaceNan<Kpl64f>(kplsReplaceNAN_64f_I);
+  expectReplaceNan<Kpl32f>(kplsReplaceNAN_32f_I);
+  expectReplaceNan<Kpl64f>(kplsReplaceNAN_64f_I);
 }
 
 template <class T>
-void checkSquare(auto function, auto inPlace) {
+void expectSquare(auto function, auto inPlace) {
   const auto reference = [](T x) -> T {
     if constexpr (Complex<T>)
       return {x.re * x.re - x.im * x.im, x.re * x.im + x.re * x.im};
@@ -61,35 +61,36 @@ void checkSquare(auto function, auto inPlace) {
 }
 
 TEST(Sqr, FloatingPoint) {
-  checkSquare<Kpl32f>(kplsSqr_32f, kplsSqr_32f_I);
-  checkSquare<Kpl64f>(kplsSqr_64f, kplsSqr_64f_I);
-  checkSquare<Kpl32fc>(kplsSqr_32fc, kplsSqr_32fc_I);
-  checkSquare<Kpl64fc>(kplsSqr_64fc, kplsSqr_64fc_I);
+  expectSquare<Kpl32f>(kplsSqr_32f, kplsSqr_32f_I);
+  expectSquare<Kpl64f>(kplsSqr_64f, kplsSqr_64f_I);
+  expectSquare<Kpl32fc>(kplsSqr_32fc, kplsSqr_32fc_I);
+  expectSquare<Kpl64fc>(kplsSqr_64fc, kplsSqr_64fc_I);
 }
 
 template <class T>
-void checkScaledSquare(auto function, auto inPlace, const std::vector<T>& values) {
-  for (const int sf : factors(-17, 34)) {
-    SCOPED_TRACE(sf);
-    const auto reference = [sf](T x) -> T {
+void expectScaledSquare(auto function, auto inPlace, const std::vector<T>& values) {
+  for (const int factor : scaleFactors(-17, 34)) {
+    SCOPED_TRACE(factor);
+    const auto reference = [factor](T x) -> T {
       if constexpr (Complex<T>) {
-        return {scaledExactly<Kpl16s>(x.re * x.re - x.im * x.im, sf), scaledExactly<Kpl16s>(2LL * x.re * x.im, sf)};
+        return {scaledExactly<Kpl16s>(x.re * x.re - x.im * x.im, factor),
+                scaledExactly<Kpl16s>(2LL * x.re * x.im, factor)};
       } else {
-        return scaledExactly<T>(Kpl64s{x} * x, sf);
+        return scaledExactly<T>(Kpl64s{x} * x, factor);
       }
     };
-    EXPECT_TRUE(allAccepted(values, resultsOf<T>(atFactor(function, sf), values),
+    EXPECT_TRUE(allAccepted(values, resultsOf<T>(with(function, factor), values),
                             [&](T x, T y) { return sameBits(y, reference(x)); }));
-    if (sf == 3) sweep<T(T)>(atFactor(function, sf), reference);
-    if (sf == -1) sweepInPlace<T(T)>(atFactor(inPlace, sf), reference);
+    if (factor == 3) sweep<T(T)>(with(function, factor), reference);
+    if (factor == -1) sweepInPlace<T(T)>(with(inPlace, factor), reference);
   }
 }
 
 TEST(Sqr, IntegersAtEveryFactor) {
-  checkScaledSquare(kplsSqr_8u_Sfs, kplsSqr_8u_ISfs, everyValue<Kpl8u>());
-  checkScaledSquare(kplsSqr_16u_Sfs, kplsSqr_16u_ISfs, everyValue<Kpl16u>());
-  checkScaledSquare(kplsSqr_16s_Sfs, kplsSqr_16s_ISfs, everyValue<Kpl16s>());
-  checkScaledSquare(kplsSqr_16sc_Sfs, kplsSqr_16sc_ISfs, edgyValues<Kpl16sc>(5000));
+  expectScaledSquare(kplsSqr_8u_Sfs, kplsSqr_8u_ISfs, everyValue<Kpl8u>());
+  expectScaledSquare(kplsSqr_16u_Sfs, kplsSqr_16u_ISfs, everyValue<Kpl16u>());
+  expectScaledSquare(kplsSqr_16s_Sfs, kplsSqr_16s_ISfs, everyValue<Kpl16s>());
+  expectScaledSquare(kplsSqr_16sc_Sfs, kplsSqr_16sc_ISfs, edgyValues<Kpl16sc>(5000));
 }
 
 Kpl64s norm(Kpl16sc z) { return Kpl64s{z.re} * z.re + z.im * z.im; }
@@ -106,23 +107,23 @@ TEST(PowerSpectr, FloatingPointResults) {
 }
 
 /// Both layouts of a scaled function of complex 16-bit values, against reference(z, scaleFactor).
-void checkScaled(auto interleaved, auto split, auto reference, std::vector<Kpl16sc> values) {
-  for (const int sf : factors(-17, 33)) {
-    SCOPED_TRACE(sf);
-    const auto expected = [=](Kpl16sc z) { return reference(z, sf); };
-    const auto results = resultsOf<Kpl16s>(atFactor(interleaved, sf), values);
+void expectScaled(auto interleaved, auto split, auto reference, std::vector<Kpl16sc> values) {
+  for (const int factor : scaleFactors(-17, 33)) {
+    SCOPED_TRACE(factor);
+    const auto expected = [=](Kpl16sc z) { return reference(z, factor); };
+    const auto results = resultsOf<Kpl16s>(with(interleaved, factor), values);
     EXPECT_TRUE(allAccepted(values, results, [=](Kpl16sc z, Kpl16s y) { return y == expected(z); }));
-    EXPECT_TRUE(identical(resultsOf<Kpl16s>(atFactor(viaParts<Kpl16sc>(split), sf), values), results));
-    if (sf != 1) continue;
-    sweep<Kpl16s(Kpl16sc)>(atFactor(interleaved, sf), expected);
-    sweep<Kpl16s(Kpl16s, Kpl16s)>(atFactor(split, sf), [=](Kpl16s re, Kpl16s im) { return expected({re, im}); });
+    EXPECT_TRUE(identical(resultsOf<Kpl16s>(with(viaParts<Kpl16sc>(split), factor), values), results));
+    if (factor != 1) continue;
+    sweep<Kpl16s(Kpl16sc)>(with(interleaved, factor), expected);
+    sweep<Kpl16s(Kpl16s, Kpl16s)>(with(split, factor), [=](Kpl16s re, Kpl16s im) { return expected({re, im}); });
   }
 }
 
 TEST(PowerSpectr, ScaledResultsAreTruncated) {
-  checkScaled(
+  expectScaled(
       kplsPowerSpectr_16sc_Sfs, kplsPowerSpectr_16s_Sfs,
-      [](Kpl16sc z, int sf) { return scaledExactly<Kpl16s>(norm(z), sf, kplRoundTowardZero); },
+      [](Kpl16sc z, int factor) { return scaledExactly<Kpl16s>(norm(z), factor, kplRoundTowardZero); },
       edgyValues<Kpl16sc>(5000));
 }
 
@@ -131,20 +132,19 @@ TEST(Magnitude, Scaled16BitResultsAreExactlyRounded) {
   for (const Kpl16s re : everyValue<Kpl16s>()) {
     if (re % 3 == 0) values.push_back({re, Kpl16s(re % 2)});  // ties, and the nearest misses of them
   }
-  checkScaled(
+  expectScaled(
       kplsMagnitude_16sc_Sfs, kplsMagnitude_16s_Sfs,
-      [](Kpl16sc z, int sf) { return nearest<Kpl16s>(std::sqrt(1.0L * norm(z)), sf); }, values);
+      [](Kpl16sc z, int factor) { return nearest<Kpl16s>(std::sqrt(1.0L * norm(z)), factor); }, values);
 }
 
 TEST(Magnitude, InDoublePrecision) {
   sweep<Kpl64f(Kpl64f, Kpl64f)>(kplsMagnitude_64f, [](double re, double im) { return std::sqrt(re * re + im * im); });
-  for (const int sf : {kMin<int>, -31, -30, -1, 0, 1, 32, 33}) {
-    SCOPED_TRACE(sf);
-    const auto towardZero = [sf](auto... args) {
-      return withRounding(mxcsr::kTowardZero, [=] { return kplsMagnitude_32sc_Sfs(args..., sf); });
-    };
-    sweep<Kpl32s(Kpl32sc)>(
-        towardZero, [sf](Kpl32sc z) { return nearest<Kpl32s>(std::sqrt(1.0 * z.re * z.re + 1.0 * z.im * z.im), sf); });
+  for (const int factor : {kMin<int>, -31, -30, -1, 0, 1, 32, 33}) {
+    SCOPED_TRACE(factor);
+    const auto towardZero = calledInMode(mxcsr::kTowardZero, with(kplsMagnitude_32sc_Sfs, factor));
+    sweep<Kpl32s(Kpl32sc)>(towardZero, [factor](Kpl32sc z) {
+      return nearest<Kpl32s>(std::sqrt(1.0 * z.re * z.re + 1.0 * z.im * z.im), factor);
+    });
   }
 }
 

@@ -2,14 +2,10 @@
 #include <kpl/arith/phase.h>
 #include <kpl/arith/polar.h>
 
-#include <numbers>
-
-#include "near.h"
+#include "support/sweep.h"
 
 namespace kpl::test {
 namespace {
-
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 constexpr auto atan2Of = [](auto z) { return std::arg(exact(z)); };
 
@@ -19,7 +15,7 @@ constexpr auto phaseOf = [](auto z) {
 };
 
 TEST(Arctan, BothPrecisions) {
-  const auto atan = [](long double x) { return std::atan(x); };
+  const auto atan = [](Real x) { return std::atan(x); };
   sweepNear<Kpl32f>(kplsArctan_32f, atan, {5e-7}, {}, edgyValues<Kpl32f>(200));
   sweepNear<Kpl64f>(kplsArctan_64f, atan, {9e-16}, {}, edgyValues<Kpl64f>(200));
   sweepNear<Kpl32f>(viaCopy(kplsArctan_32f_I), atan, {5e-7}, {}, edgyValues<Kpl32f>(200));
@@ -49,7 +45,7 @@ std::vector<Z> points() {
 }
 
 template <class Z>
-void checkPhase(auto function, auto reference, double tolerance) {
+void expectPhase(auto function, auto reference, double tolerance) {
   using T = PartOf<Z>;
   const std::vector<Z> values = points<Z>();
   sweepNear<T>(function, reference, {0, tolerance}, {}, values);
@@ -62,10 +58,10 @@ void checkPhase(auto function, auto reference, double tolerance) {
 }
 
 TEST(Phase, FloatingPointWithSpecialValues) {
-  checkPhase<Kpl32fc>(viaParts<Kpl32fc>(kplsPhase_32f), phaseOf, 6e-7);
-  checkPhase<Kpl64fc>(viaParts<Kpl64fc>(kplsPhase_64f), phaseOf, 4e-15);
-  checkPhase<Kpl64fc>(kplsPhase_64fc, phaseOf, 4e-15);
-  checkPhase<Kpl32fc>(kplsPhase_32fc, atan2Of, 6e-7);
+  expectPhase<Kpl32fc>(viaParts<Kpl32fc>(kplsPhase_32f), phaseOf, 6e-7);
+  expectPhase<Kpl64fc>(viaParts<Kpl64fc>(kplsPhase_64f), phaseOf, 4e-15);
+  expectPhase<Kpl64fc>(kplsPhase_64fc, phaseOf, 4e-15);
+  expectPhase<Kpl32fc>(kplsPhase_32fc, atan2Of, 6e-7);
 
   const auto phases =
       resultsOf<Kpl32f, Kpl32fc>(viaParts<Kpl32fc>(kplsPhase_32f), {{-std::nanf("5"), NAN}, {1, -std::nanf("7")}});
@@ -78,35 +74,34 @@ TEST(Phase, OfWords) {
   sweepNear<Kpl32f>(kplsPhase_16sc32f, atan2Of, {8e-7}, {}, values);
   sweepNear<Kpl32f>(viaParts<Kpl16sc>(kplsPhase_16s32f), atan2Of, {8e-7}, {}, values);
 
-  for (const int sf : {kMin<int>, -29, -28, -14, -1, 0, 1, 2, 3, kMax<int>}) {
-    SCOPED_TRACE(sf);
-    const auto reference = [sf](Kpl16sc z) {
-      if (sf != 0 || z.re == 0)
-        return std::clamp(std::ldexp(atan2Of(z), -std::clamp(sf, -99, 99)), -32768.0L, 32767.0L);
-      const long double coarse = kPi / 2 * std::abs(z.im) / (std::abs(z.re) + std::abs(z.im));
+  for (const int factor : {kMin<int>, -29, -28, -14, -1, 0, 1, 2, 3, kMax<int>}) {
+    SCOPED_TRACE(factor);
+    const auto reference = [factor](Kpl16sc z) {
+      if (factor != 0 || z.re == 0) return limited<Kpl16s>(scaledBy(atan2Of(z), factor));
+      const Real coarse = kPi / 2 * std::abs(z.im) / (std::abs(z.re) + std::abs(z.im));
       return std::copysign(z.re < 0 ? kPi - coarse : coarse, z.im);
     };
-    sweepNear<Kpl16s>(atFactor(kplsPhase_16sc_Sfs, sf), reference, {8e-7, 0.5}, {}, values);
-    sweepNear<Kpl16s>(atFactor(viaParts<Kpl16sc>(kplsPhase_16s_Sfs), sf), reference, {8e-7, 0.5}, {}, values);
+    sweepNear<Kpl16s>(with(kplsPhase_16sc_Sfs, factor), reference, {8e-7, 0.5}, {}, values);
+    sweepNear<Kpl16s>(with(viaParts<Kpl16sc>(kplsPhase_16s_Sfs), factor), reference, {8e-7, 0.5}, {}, values);
   }
 }
 
 TEST(Phase, TheCoarseAngleRoundsItsProductInTheCallersDirection) {
   const Kpl16sc one{1, 0};
   Kpl16s angle = -1;
-  withRounding(mxcsr::kUp, [&] { return kplsPhase_16sc_Sfs(&one, &angle, 1, 0); });
+  inMode(mxcsr::kUp, [&] { return kplsPhase_16sc_Sfs(&one, &angle, 1, 0); });
 
   const auto expected = [] {
     const volatile float quarter = kPi / 4, x = 1, r = _mm_rcp_ss(_mm_set_ss(x))[0];
     const volatile float product = quarter * (r * (2 - x * r));
     return std::ceil(quarter - product);
   };
-  EXPECT_EQ(angle, withRounding(mxcsr::kUp, expected));
+  EXPECT_EQ(angle, inMode(mxcsr::kUp, expected));
 }
 
 /// `function` is CartToPolar of the point (-3, 4).
 template <class T>
-void checkCartToPolar(auto function, double magnitudeScale = 1, double phaseScale = 1) {
+void expectCartToPolar(auto function, double magnitudeScale = 1, double phaseScale = 1) {
   T magnitude = 0, phase = 0;
   const double tolerance = std::integral<T> ? 0.5 : 1e-5;
   EXPECT_EQ(function(&magnitude, &phase), kplStatusOk);
@@ -123,11 +118,11 @@ TEST(CartToPolar, IsMagnitudeThenPhase) {
   const Kpl32fc a{-3, 4};
   const Kpl64fc b{-3, 4};
   const Kpl16sc c{-3, 4};
-  checkCartToPolar<Kpl32f>([&](auto... pDst) { return kplsCartToPolar_32f(&a.re, &a.im, pDst..., 1); });
-  checkCartToPolar<Kpl64f>([&](auto... pDst) { return kplsCartToPolar_64f(&b.re, &b.im, pDst..., 1); });
-  checkCartToPolar<Kpl32f>([&](auto... pDst) { return kplsCartToPolar_32fc(&a, pDst..., 1); });
-  checkCartToPolar<Kpl64f>([&](auto... pDst) { return kplsCartToPolar_64fc(&b, pDst..., 1); });
-  checkCartToPolar<Kpl16s>([&](auto... pDst) { return kplsCartToPolar_16sc_Sfs(&c, pDst..., 1, -2, -10); }, 4, 1024);
+  expectCartToPolar<Kpl32f>([&](auto... pDst) { return kplsCartToPolar_32f(&a.re, &a.im, pDst..., 1); });
+  expectCartToPolar<Kpl64f>([&](auto... pDst) { return kplsCartToPolar_64f(&b.re, &b.im, pDst..., 1); });
+  expectCartToPolar<Kpl32f>([&](auto... pDst) { return kplsCartToPolar_32fc(&a, pDst..., 1); });
+  expectCartToPolar<Kpl64f>([&](auto... pDst) { return kplsCartToPolar_64fc(&b, pDst..., 1); });
+  expectCartToPolar<Kpl16s>([&](auto... pDst) { return kplsCartToPolar_16sc_Sfs(&c, pDst..., 1, -2, -10); }, 4, 1024);
   EXPECT_EQ(kplsCartToPolar_64fc(nullptr, nullptr, nullptr, 0), kplStatusSize);
 }
 
@@ -143,23 +138,20 @@ auto joined(KplStatus (*function)(const T*, const T*, T*, T*, int)) {
   };
 }
 
-Exact fromPolar(long double magnitude, long double phase) { return magnitude * std::polar(1.0L, phase); }
+Exact fromPolar(Real magnitude, Real phase) { return magnitude * std::polar(1.0L, phase); }
 
 template <class T>
-void checkPolarToCart(auto function, double range, double tolerance) {
+void expectPolarToCart(auto function, double range, double tolerance) {
   sweepNear<ComplexOf<T>>(function, fromPolar, {tolerance}, {}, uniformValues<T>(2000, -5, 5, 2),
                           uniformValues<T>(2000, -range, range));
 }
 
 TEST(PolarToCart, FloatingPoint) {
-  checkPolarToCart<Kpl32f>(kplsPolarToCart_32fc, 100, 3e-7);
-  checkPolarToCart<Kpl32f>(joined(kplsPolarToCart_32f), 100, 3e-7);
-  checkPolarToCart<Kpl64f>(kplsPolarToCart_64fc, 1e6, 1e-15);
-  checkPolarToCart<Kpl64f>(joined(kplsPolarToCart_64f), 1e6, 1e-15);
-  const auto roundingDown = [](auto... args) {
-    return withRounding(mxcsr::kDown, [=] { return kplsPolarToCart_32fc(args...); });
-  };
-  checkPolarToCart<Kpl32f>(roundingDown, 10, 1e-6);
+  expectPolarToCart<Kpl32f>(kplsPolarToCart_32fc, 100, 3e-7);
+  expectPolarToCart<Kpl32f>(joined(kplsPolarToCart_32f), 100, 3e-7);
+  expectPolarToCart<Kpl64f>(kplsPolarToCart_64fc, 1e6, 1e-15);
+  expectPolarToCart<Kpl64f>(joined(kplsPolarToCart_64f), 1e6, 1e-15);
+  expectPolarToCart<Kpl32f>(calledInMode(mxcsr::kDown, kplsPolarToCart_32fc), 10, 1e-6);
 }
 
 TEST(PolarToCart, HugePhasesStayOnTheCircleAndSpareTheirNeighbours) {
@@ -177,7 +169,7 @@ TEST(PolarToCart, ScaledIntegers) {
   for (const auto& factors : {std::pair{0, 13}, {-1, 0}, {4, -3}, {kMax<int>, 0}, {0, kMax<int>}}) {
     const auto reference = [&](Kpl16s magnitude, Kpl16s phase) {
       const Exact z = fromPolar(std::ldexp(magnitude, -factors.first), std::ldexp(phase, -factors.second));
-      return Exact(std::clamp(z.real(), -32768.0L, 32767.0L), std::clamp(z.imag(), -32768.0L, 32767.0L));
+      return Exact(limited<Kpl16s>(z.real()), limited<Kpl16s>(z.imag()));
     };
     sweepNear<Kpl16sc>([&](auto... args) { return kplsPolarToCart_16sc_Sfs(args..., factors.first, factors.second); },
                        reference, {1e-6, 0.71}, {}, edgyValues<Kpl16s>(300, 1), edgyValues<Kpl16s>(300, 2));

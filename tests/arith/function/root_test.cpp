@@ -2,7 +2,7 @@
 #include <kpl/arith/root.h>
 #include <xmmintrin.h>
 
-#include "near.h"
+#include "support/sweep.h"
 
 namespace kpl::test {
 namespace {
@@ -17,7 +17,7 @@ std::vector<T> mostlyOrdinary(double low, double high) {
 }
 
 template <class T>
-void checkRealRoot(auto function, auto inPlace, double tolerance) {
+void expectRealRoot(auto function, auto inPlace, double tolerance) {
   const auto root = [](T x) { return std::sqrt(1.0L * x); };
   std::vector<T> values = mostlyOrdinary<T>(0, 1000);
   using Limits = std::numeric_limits<T>;
@@ -38,8 +38,8 @@ void checkRealRoot(auto function, auto inPlace, double tolerance) {
 }
 
 TEST(Sqrt, RealFloatingPoint) {
-  checkRealRoot<Kpl32f>(kplsSqrt_32f, kplsSqrt_32f_I, 4e-7);
-  checkRealRoot<Kpl64f>(kplsSqrt_64f, kplsSqrt_64f_I, 5e-16);
+  expectRealRoot<Kpl32f>(kplsSqrt_32f, kplsSqrt_32f_I, 4e-7);
+  expectRealRoot<Kpl64f>(kplsSqrt_64f, kplsSqrt_64f_I, 5e-16);
 }
 
 TEST(Sqrt, LeavesTheCallersInvalidFlagAndControls) {
@@ -58,7 +58,7 @@ TEST(Sqrt, LeavesTheCallersInvalidFlagAndControls) {
 }
 
 template <class Z>
-void checkComplexRoot(auto function, auto inPlace, double tolerance) {
+void expectComplexRoot(auto function, auto inPlace, double tolerance) {
   std::vector<Z> values = uniformValues<Z>(2000, -100, 100);
   for (int i = 0; i < 1000; i += 13) values[i] = {PartOf<Z>(i % 3 - 1), 0};
   const auto root = [](Z z) { return std::sqrt(exact(z)); };
@@ -67,8 +67,8 @@ void checkComplexRoot(auto function, auto inPlace, double tolerance) {
 }
 
 TEST(Sqrt, ComplexFloatingPoint) {
-  checkComplexRoot<Kpl32fc>(kplsSqrt_32fc, kplsSqrt_32fc_I, 6e-7);
-  checkComplexRoot<Kpl64fc>(kplsSqrt_64fc, kplsSqrt_64fc_I, 5e-16);
+  expectComplexRoot<Kpl32fc>(kplsSqrt_32fc, kplsSqrt_32fc_I, 6e-7);
+  expectComplexRoot<Kpl64fc>(kplsSqrt_64fc, kplsSqrt_64fc_I, 5e-16);
 
   EXPECT_TRUE(identical(resultsOf<Kpl64fc, Kpl64fc>(kplsSqrt_64fc, {{-3, -4}, {-4, -0.0}, {INFINITY, 1}}),
                         {{1, -2}, {0, 2}, {INFINITY, 0}}));
@@ -79,59 +79,57 @@ TEST(Sqrt, ComplexFloatingPoint) {
 }
 
 template <class T, class S>
-void checkIntegerRoot(auto function, const std::vector<S>& values) {
+void expectIntegerRoot(auto function, const std::vector<S>& values) {
   const KplStatus status = std::is_signed_v<S> ? kplStatusSqrtNegArg : kplStatusOk;
-  for (const int sf : factors(-17, 17)) {
-    SCOPED_TRACE(sf);
-    const auto reference = [sf](S x) { return nearest<T>(std::sqrt(std::max<long double>(x, 0)), sf); };
-    const auto results = resultsOf<T>(atFactor(function, sf), values, status);
+  for (const int factor : scaleFactors(-17, 17)) {
+    SCOPED_TRACE(factor);
+    const auto reference = [factor](S x) { return nearest<T>(std::sqrt(std::max<Real>(x, 0)), factor); };
+    const auto results = resultsOf<T>(with(function, factor), values, status);
     EXPECT_TRUE(allAccepted(values, results, [&](S x, T y) { return y == reference(x); }));
-    withRounding(sf % 2 ? mxcsr::kUp : mxcsr::kDown,
-                 [&] { EXPECT_TRUE(identical(resultsOf<T>(atFactor(function, sf), values, status), results)); });
-    EXPECT_EQ(resultsOf<T>(atFactor(function, sf), std::vector<S>(70, 0))[0], 0);
-    if (sf == 1 || sf == -2) sweep<T(S)>(atFactor(function, sf), reference, {.mayWarn = true});
+    inMode(factor % 2 ? mxcsr::kUp : mxcsr::kDown,
+           [&] { EXPECT_TRUE(identical(resultsOf<T>(with(function, factor), values, status), results)); });
+    EXPECT_EQ(resultsOf<T>(with(function, factor), std::vector<S>(70, 0))[0], 0);
+    if (factor == 1 || factor == -2) sweep<T(S)>(with(function, factor), reference, {.mayWarn = true});
   }
 }
 
 TEST(Sqrt, IntegersAreExactlyRounded) {
-  checkIntegerRoot<Kpl8u>(kplsSqrt_8u_Sfs, everyValue<Kpl8u>());
-  checkIntegerRoot<Kpl16u>(kplsSqrt_16u_Sfs, everyValue<Kpl16u>());
-  checkIntegerRoot<Kpl16s>(kplsSqrt_16s_Sfs, everyValue<Kpl16s>());
-  checkIntegerRoot<Kpl8u>(viaCopy(kplsSqrt_8u_ISfs), edgyValues<Kpl8u>(100));
-  checkIntegerRoot<Kpl16u>(viaCopy(kplsSqrt_16u_ISfs), edgyValues<Kpl16u>(100));
-  checkIntegerRoot<Kpl16s>(viaCopy(kplsSqrt_16s_ISfs), edgyValues<Kpl16s>(100));
+  expectIntegerRoot<Kpl8u>(kplsSqrt_8u_Sfs, everyValue<Kpl8u>());
+  expectIntegerRoot<Kpl16u>(kplsSqrt_16u_Sfs, everyValue<Kpl16u>());
+  expectIntegerRoot<Kpl16s>(kplsSqrt_16s_Sfs, everyValue<Kpl16s>());
+  expectIntegerRoot<Kpl8u>(viaCopy(kplsSqrt_8u_ISfs), edgyValues<Kpl8u>(100));
+  expectIntegerRoot<Kpl16u>(viaCopy(kplsSqrt_16u_ISfs), edgyValues<Kpl16u>(100));
+  expectIntegerRoot<Kpl16s>(viaCopy(kplsSqrt_16s_ISfs), edgyValues<Kpl16s>(100));
 
   std::vector<Kpl32s> values = edgyValues<Kpl32s>(5000);
   for (int k = 0; k < 46340; k += k < 32000 || k > 33000 ? 8 : 1)
     values.insert(values.end(), {k * k - 1, k * k, k * k + 1, k * k + k, k * k + k + 1});
-  checkIntegerRoot<Kpl16s>(kplsSqrt_32s16s_Sfs, values);
+  expectIntegerRoot<Kpl16s>(kplsSqrt_32s16s_Sfs, values);
 }
 
 TEST(Sqrt, Complex16BitIntegers) {
-  const auto rootAt = [](int sf) {
-    return [sf](Kpl16sc z) -> Kpl16sc {
+  const auto rootAt = [](int factor) {
+    return [factor](Kpl16sc z) -> Kpl16sc {
       const Exact root = std::sqrt(exact(z));
-      if (sf != 0) return {nearest<Kpl16s>(root.real(), sf), nearest<Kpl16s>(root.imag(), sf)};
-      const long double magnitude = std::rint(std::abs(exact(z)));
-      const auto part = [](long double twice) { return std::sqrt(std::ceil(twice / 2)); };
+      if (factor != 0) return {nearest<Kpl16s>(root.real(), factor), nearest<Kpl16s>(root.imag(), factor)};
+      const Real magnitude = std::rint(std::abs(exact(z)));
+      const auto part = [](Real twice) { return std::sqrt(std::ceil(twice / 2)); };
       return {nearest<Kpl16s>(part(magnitude + z.re)), nearest<Kpl16s>(std::copysign(part(magnitude - z.re), z.im))};
     };
   };
-  for (const int sf : {kMin<int>, -24, -23, -7, 0, 1, 8, 9}) {
-    SCOPED_TRACE(sf);
-    sweep<Kpl16sc(Kpl16sc)>(atFactor(kplsSqrt_16sc_Sfs, sf), rootAt(sf));
+  for (const int factor : {kMin<int>, -24, -23, -7, 0, 1, 8, 9}) {
+    SCOPED_TRACE(factor);
+    sweep<Kpl16sc(Kpl16sc)>(with(kplsSqrt_16sc_Sfs, factor), rootAt(factor));
   }
-  sweepInPlace<Kpl16sc(Kpl16sc)>(atFactor(kplsSqrt_16sc_ISfs, -1), rootAt(-1));
+  sweepInPlace<Kpl16sc(Kpl16sc)>(with(kplsSqrt_16sc_ISfs, -1), rootAt(-1));
 }
 
 TEST(Cubrt, FloatsAndScaledIntegers) {
   sweepNear<Kpl32f>(
       kplsCubrt_32f, [](float x) { return std::cbrt(1.0L * x); }, {5e-7}, {}, edgyValues<Kpl32f>(500));
-  for (const int sf : {kMin<int>, -5, 0, 1, kMax<int>}) {
-    const auto root = [sf](int x) {
-      return std::clamp(std::ldexp(std::cbrt(x), -std::clamp(sf, -99, 99)), -32768.0, 32767.0);
-    };
-    sweepNear<Kpl16s>(atFactor(kplsCubrt_32s16s_Sfs, sf), root, {5e-7, 0.5}, {}, edgyValues<Kpl32s>(600));
+  for (const int factor : {kMin<int>, -5, 0, 1, kMax<int>}) {
+    const auto root = [factor](int x) { return limited<Kpl16s>(scaledBy(std::cbrt(x), factor)); };
+    sweepNear<Kpl16s>(with(kplsCubrt_32s16s_Sfs, factor), root, {5e-7, 0.5}, {}, edgyValues<Kpl32s>(600));
   }
 }
 

@@ -10,7 +10,7 @@ template <class T>
 constexpr bool kPacked = std::same_as<T, Kpl24s> || std::same_as<T, Kpl24u>;
 
 template <class T>
-long double valueOf(T x) {
+Real valueOf(T x) {
   if constexpr (kPacked<T>) {
     const int value = x.bytes[0] + 256 * x.bytes[1] + 65536 * x.bytes[2];
     return std::same_as<T, Kpl24s> && value >= 1 << 23 ? value - (1 << 24) : value;
@@ -21,18 +21,18 @@ long double valueOf(T x) {
 
 /// y * 2^-factor as a T. A long double holds every source exactly.
 template <class T>
-T reference(long double y, int factor = 0, KplRoundMode mode = kplRoundNearestEven) {
-  y = std::ldexp(y, -std::clamp(factor, -5000, 5000));
+T reference(Real y, int factor = 0, KplRoundMode mode = kplRoundNearestEven) {
+  y = scaledBy(y, factor);
   if constexpr (std::floating_point<T>) {
     return static_cast<T>(y);
   } else {
     y = mode == kplRoundTowardZero ? std::trunc(y) : mode == kplRoundNearestEven ? std::rint(y) : std::round(y);
     if constexpr (kPacked<T>) {
       const int lowest = std::same_as<T, Kpl24s> ? -(1 << 23) : 0;
-      const int value = std::isnan(y) ? lowest : std::clamp<long double>(y, lowest, lowest + (1 << 24) - 1);
+      const int value = std::isnan(y) ? lowest : std::clamp<Real>(y, lowest, lowest + (1 << 24) - 1);
       return loadAs<T>(&value);
     } else {
-      return std::isnan(y) ? 0 : static_cast<T>(std::clamp<long double>(y, kMin<T>, kMax<T>));
+      return std::isnan(y) ? 0 : static_cast<T>(limited<T>(y));
     }
   }
 }
@@ -42,7 +42,7 @@ template <class T>
 std::vector<T> inputs() {
   std::vector<T> values;
   if constexpr (sizeof(T) <= 2) {
-    for (int x = kMin<T>; x <= kMax<T>; ++x) values.push_back(x);
+    values = everyValue<T>();
   } else {
     values = edgyValues<T>(3000);
   }
@@ -55,13 +55,8 @@ std::vector<T> inputs() {
   return values;
 }
 
-/// Makes calls in the least helpful floating-point mode, which must neither change the result nor be changed.
-KplStatus inDirectedMode(auto function, auto... args) {
-  const MxcsrGuard guard(mxcsr::kUp, mxcsr::kRounding);
-  const KplStatus status = function(args...);
-  EXPECT_EQ(qn_get_ssx() & mxcsr::kControls, mxcsr::kDefault | mxcsr::kUp);
-  return status;
-}
+/// Calls in the least helpful rounding mode, which must not change the result.
+KplStatus inDirectedMode(auto function, auto... args) { return calledInMode(mxcsr::kUp, function)(args...); }
 
 template <class Src, class Dst, class Len>
 void expectPlain(KplStatus convert(const Src*, Dst*, Len), int longLength = 0) {
@@ -92,7 +87,7 @@ void expectScaled(KplStatus convert(const Src*, Dst*, int, int), std::vector<Fac
 
 template <class Src, class Dst, class Len>
 void expectRounded(KplStatus convert(const Src*, Dst*, Len, KplRoundMode, int), std::vector<Factor> factors,
-                   long double value(Src) = valueOf<Src>, std::vector<KplRoundMode> modes = {0, 1, 2, -1}) {
+                   Real value(Src) = valueOf<Src>, std::vector<KplRoundMode> modes = {0, 1, 2, -1}) {
   factors.insert(factors.end(), {-7, -1, 0, 1, 3, 8, 16});
   for (const KplRoundMode mode : modes) {
     for (const Factor factor : factors) {
@@ -190,20 +185,13 @@ TEST(Convert, OverlappingArraysGoFromTheFront) {
   EXPECT_EQ(std::vector(front, front + 40), std::vector<Kpl16u>(40, 7));
 }
 
-long double valueOfHalf(Kpl16f half) {
-  const int exponent = half >> 10 & 31, fraction = half & 1023;
-  const long double size = exponent == 31 ? (fraction ? NAN : INFINITY)
-                                          : std::ldexp(fraction + (exponent ? 1024 : 0), std::max(exponent, 1) - 25);
-  return half >> 15 ? -size : size;
-}
-
 /// Searches the halves, whose bits are in the order of their values, for the two around x.
-Kpl16f nearestHalf(long double x, bool round) {
-  const long double size = std::abs(x);
+Kpl16f nearestHalf(Real x, bool round) {
+  const Real size = std::abs(x);
   int below = 0;
   for (int step = 0x4000; step > 0; step /= 2) below += valueOfHalf(below + step) <= size ? step : 0;
   if (round && below < 0x7C00) {
-    const long double middle = (valueOfHalf(below) + std::min(valueOfHalf(below + 1), 65536.0L)) / 2;
+    const Real middle = (valueOfHalf(below) + std::min(valueOfHalf(below + 1), 65536.0L)) / 2;
     below += size > middle || (size == middle && below % 2 == 1);
   }
   return (std::isnan(x) ? (round ? 0x7FFF : 0x7E00) : below) | std::signbit(x) << 15;
@@ -216,7 +204,7 @@ TEST(Convert, HalfPrecision) {
   auto singles = inputs<Kpl32f>();
   singles.insert(singles.end(), {65519, 65520, 0x1p-24, 0x1p-25, 0x1.8p-25, 0x1.006p0});
   for (const KplRoundMode mode : {0, 1, 3}) {
-    const auto expected = [mode](long double x) { return nearestHalf(x, mode == kplRoundNearestEven); };
+    const auto expected = [mode](Real x) { return nearestHalf(x, mode == kplRoundNearestEven); };
     sweep<Kpl16f(Kpl32f)>([mode](auto... args) { return inDirectedMode(kplsConvert_32f16f, args..., mode); }, expected,
                           singles);
     sweep<Kpl16f(Kpl16s)>([mode](auto... args) { return kplsConvert_16s16f(args..., mode); }, expected,

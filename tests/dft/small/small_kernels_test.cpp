@@ -1,8 +1,9 @@
-#include <numbers>
 #include <optional>
 
 #include "dft/odd_radix.h"
 #include "dft/small/tables.h"
+#include "support/compare.h"
+#include "support/fourier.h"
 #include "support/guarded.h"
 #include "support/values.h"
 
@@ -89,21 +90,16 @@ TYPED_TEST(SmallDft, EveryEntryMeetsTheDefinitionAtAnyAddressAndInPlace) {
       {Form::kInterleaved, Form::kSplit, Form::kReal}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
       [](const Kernel<T>& kernel) {
         const auto byDefinition = [&](const std::vector<T>& z) {
-          const long double step = (kernel.inverse ? 2 : -2) * std::numbers::pi_v<long double> / kernel.n;
-          std::vector<long double> y;
-          for (int k = 0; k < kernel.n; ++k) {
-            Exact sum;
-            for (int j = 0; j < kernel.n; ++j) sum += Exact(z[2 * j], z[2 * j + 1]) * std::polar(1.0L, step * j * k);
-            sum *= kernel.scale.value_or(1);
-            y.insert(y.end(), {sum.real(), sum.imag()});
-          }
-          return y;
+          std::vector<Exact> values;
+          for (int j = 0; j < kernel.n; ++j) values.emplace_back(z[2 * j], z[2 * j + 1]);
+          values = spectrumOf(values);
+          return partsOf(scaledValues(kernel.inverse ? mirrored(values) : values, kernel.scale.value_or(1)));
         };
         const auto x = uniformValues<T>(kernel.valueCount());
         const auto y = kernel(x);
-        EXPECT_LT(relativeError(
-                      y, kernel.form == Form::kReal ? asReal<long double>(kernel, x, byDefinition) : byDefinition(x)),
-                  2 * std::numeric_limits<T>::epsilon());
+        EXPECT_LT(
+            relativeError(y, kernel.form == Form::kReal ? asReal<Real>(kernel, x, byDefinition) : byDefinition(x)),
+            2 * std::numeric_limits<T>::epsilon());
         EXPECT_TRUE(identical(kernel(x, 1, true), y));
       });
 }

@@ -3,26 +3,15 @@
 #include <kpl/filter/correlation.h>
 #include <xmmintrin.h>
 
-#include <climits>
-
-#include "support/guarded.h"
+#include "support/calls.h"
+#include "support/compare.h"
 #include "support/values.h"
 
 namespace kpl::test {
 namespace {
 
-template <class T>
-constexpr KplDataType kType = sizeof(PartOf<T>) == 4 ? (Complex<T> ? kpl32fc : kpl32f)
-                                                     : (Complex<T> ? kpl64fc : kpl64f);
-
 constexpr KplAlgorithmCode kMethods[] = {kplAlgorithmAuto, kplAlgorithmDirect, kplAlgorithmFft};
 constexpr KplCorrNormCode kNorms[] = {kplCorrNormNone, kplCorrNormBiased, kplCorrNormUnbiased};
-
-/// A sum by the definition, and the number of its terms.
-struct Sum {
-  Exact value;
-  int terms = 0;
-};
 
 /// For samples below 1. A sum without terms must be exactly 0.
 template <class T>
@@ -30,7 +19,7 @@ testing::AssertionResult matches(const std::vector<T>& actual, const std::vector
                                  int shorter) {
   const double tolerance = 8 * std::numeric_limits<PartOf<T>>::epsilon() * shorter;
   for (std::size_t k = 0; k < sums.size(); ++k) {
-    const long double divisor = norm == kplCorrNormBiased ? shorter : norm == kplCorrNormUnbiased ? sums[k].terms : 1;
+    const Real divisor = norm == kplCorrNormBiased ? shorter : norm == kplCorrNormUnbiased ? sums[k].terms : 1;
     if (sums[k].terms ? !(std::abs(exact(actual[k]) * divisor - sums[k].value) <= tolerance)
                       : !sameBits(actual[k], T{})) {
       return testing::AssertionFailure() << "output " << k << " is " << show(actual[k]) << ", not "
@@ -40,21 +29,18 @@ testing::AssertionResult matches(const std::vector<T>& actual, const std::vector
   return testing::AssertionSuccess();
 }
 
-template <class T>
-std::vector<Sum> correlation(const std::vector<T>& a, const std::vector<T>& b, Count lowLag, int count) {
-  std::vector<Sum> sums(count);
-  for (int k = 0; k < count; ++k) {
-    for (Count i = 0, j = lowLag + k; i < std::ssize(a); ++i, ++j) {
-      if (j >= 0 && j < std::ssize(b))
-        sums[k] = {sums[k].value + std::conj(exact(a[i])) * exact(b[j]), sums[k].terms + 1};
-    }
-  }
+template <class A, class B>
+std::vector<Sum> convolution(const std::vector<A>& a, const std::vector<B>& b, Count first, int count) {
+  std::vector<Sum> sums;
+  for (int k = 0; k < count; ++k) sums.push_back(convolutionAt(a, b, first + k));
   return sums;
 }
 
 template <class T>
-std::vector<Sum> convolution(const std::vector<T>& a, const std::vector<T>& b, Count first, int count) {
-  return correlation({a.rbegin(), a.rend()}, b, first + 1 - std::ssize(a), count);
+std::vector<Sum> correlation(const std::vector<T>& a, const std::vector<T>& b, Count lowLag, int count) {
+  std::vector<Exact> taps = exact(reversed(a));
+  for (Exact& tap : taps) tap = std::conj(tap);
+  return convolution(taps, b, lowLag + std::ssize(a) - 1, count);
 }
 
 constexpr std::pair<int, int> kLengthPairs[] = {{1, 1},    {1, 3},     {9, 1},    {2, 3},    {7, 7},
@@ -62,7 +48,7 @@ constexpr std::pair<int, int> kLengthPairs[] = {{1, 1},    {1, 3},     {9, 1},  
                                                 {300, 33}, {130, 135}, {449, 64}, {400, 400}};
 
 template <class T>
-void checkCrossCorr(auto crossCorr) {
+void expectCrossCorr(auto crossCorr) {
   for (const auto& [len1, len2] : kLengthPairs) {
     const auto a = uniformValues<T>(len1), b = uniformValues<T>(len2, -1, 1, 2);
     const Guarded<T> src1(a, len1 % 3 - 1), src2(b, len2 % 2 - 1);
@@ -71,20 +57,19 @@ void checkCrossCorr(auto crossCorr) {
                                            {1 - len1, 5},
                                            {-len1 / 3, 43},
                                            {len2 / 2, 3},
-                                           {INT_MIN, 4},
-                                           {INT_MAX, 4}};
+                                           {kMin<int>, 4},
+                                           {kMax<int>, 4}};
     for (const auto& [lowLag, dstLen] : windows) {
       const auto expected = correlation(a, b, lowLag, dstLen);
       for (const int method : kMethods) {
         for (const int norm : kNorms) {
           int size = -1;
-          ASSERT_EQ(kplsCrossCorrNormGetBufferSize(len1, len2, dstLen, lowLag, kType<T>, method | norm, &size),
+          ASSERT_EQ(kplsCrossCorrNormGetBufferSize(len1, len2, dstLen, lowLag, kDataType<T>, method | norm, &size),
                     kplStatusOk);
           const Guarded<T> dst(dstLen, method - 1);
           const Guarded buffer(size, 1);
-          ASSERT_EQ(
-              crossCorr(src1, len1, src2, len2, dst, dstLen, lowLag, method | norm, size ? buffer.data() : nullptr),
-              kplStatusOk);
+          ASSERT_EQ(crossCorr(src1, len1, src2, len2, dst, dstLen, lowLag, method | norm, buffer.orNull()),
+                    kplStatusOk);
           ASSERT_TRUE(matches(dst.values(), expected, norm, std::min(len1, len2)))
               << len1 << " by " << len2 << " from lag " << lowLag << ", algorithm " << (method | norm);
         }
@@ -94,21 +79,21 @@ void checkCrossCorr(auto crossCorr) {
 }
 
 TEST(CrossCorr, EveryMethodWindowAndNormalisation) {
-  checkCrossCorr<Kpl32f>(kplsCrossCorrNorm_32f);
-  checkCrossCorr<Kpl64f>(kplsCrossCorrNorm_64f);
-  checkCrossCorr<Kpl32fc>(kplsCrossCorrNorm_32fc);
-  checkCrossCorr<Kpl64fc>(kplsCrossCorrNorm_64fc);
+  expectCrossCorr<Kpl32f>(kplsCrossCorrNorm_32f);
+  expectCrossCorr<Kpl64f>(kplsCrossCorrNorm_64f);
+  expectCrossCorr<Kpl32fc>(kplsCrossCorrNorm_32fc);
+  expectCrossCorr<Kpl64fc>(kplsCrossCorrNorm_64fc);
 }
 
 template <class T>
-void checkAutoCorr(auto autoCorr) {
+void expectAutoCorr(auto autoCorr) {
   for (const auto& [srcLen, dstLen] : {std::pair{1, 3}, {2, 2}, {6, 9}, {64, 64}, {100, 3}, {77, 45}, {860, 856}}) {
     const auto x = uniformValues<T>(srcLen);
     const auto expected = correlation(x, x, 0, dstLen);
     for (const int method : kMethods) {
       for (const int norm : kNorms) {
         int size = -1;
-        ASSERT_EQ(kplsAutoCorrNormGetBufferSize(srcLen, dstLen, kType<T>, method | norm, &size), kplStatusOk);
+        ASSERT_EQ(kplsAutoCorrNormGetBufferSize(srcLen, dstLen, kDataType<T>, method | norm, &size), kplStatusOk);
         const Guarded<T> dst(dstLen, method - 1);
         ASSERT_EQ(autoCorr(Guarded<T>(x), srcLen, dst, dstLen, method | norm, Guarded(size, 1)), kplStatusOk);
         ASSERT_TRUE(matches(dst.values(), expected, norm, srcLen)) << srcLen << ", algorithm " << (method | norm);
@@ -118,10 +103,10 @@ void checkAutoCorr(auto autoCorr) {
 }
 
 TEST(AutoCorr, EveryMethodAndNormalisation) {
-  checkAutoCorr<Kpl32f>(kplsAutoCorrNorm_32f);
-  checkAutoCorr<Kpl64f>(kplsAutoCorrNorm_64f);
-  checkAutoCorr<Kpl32fc>(kplsAutoCorrNorm_32fc);
-  checkAutoCorr<Kpl64fc>(kplsAutoCorrNorm_64fc);
+  expectAutoCorr<Kpl32f>(kplsAutoCorrNorm_32f);
+  expectAutoCorr<Kpl64f>(kplsAutoCorrNorm_64f);
+  expectAutoCorr<Kpl32fc>(kplsAutoCorrNorm_32fc);
+  expectAutoCorr<Kpl64fc>(kplsAutoCorrNorm_64fc);
 }
 
 TEST(AutoCorr, UnbiasedFloatsTakeTheEstimateInAlignedVectorsOnly) {
@@ -138,12 +123,12 @@ TEST(AutoCorr, UnbiasedFloatsTakeTheEstimateInAlignedVectorsOnly) {
 }
 
 template <class T>
-void checkConvolve(auto convolve, int len1, int len2) {
+void expectConvolve(auto convolve, int len1, int len2) {
   const auto a = uniformValues<T>(len1), b = uniformValues<T>(len2, -1, 1, 2);
   const auto expected = convolution(a, b, 0, len1 + len2 - 1);
   for (const int method : kMethods) {
     int size = -1;
-    ASSERT_EQ(kplsConvolveGetBufferSize(len1, len2, kType<T>, method | 0x300, &size), kplStatusOk);
+    ASSERT_EQ(kplsConvolveGetBufferSize(len1, len2, kDataType<T>, method | 0x300, &size), kplStatusOk);
     const Guarded<T> dst(len1 + len2 - 1, method - 1);
     ASSERT_EQ(convolve(Guarded<T>(a, len1 % 3 - 1), len1, Guarded<T>(b, len2 % 2 - 1), len2, dst, method | 0x300,
                        Guarded(size, 1)),
@@ -155,16 +140,16 @@ void checkConvolve(auto convolve, int len1, int len2) {
 
 TEST(Convolve, EveryMethod) {
   for (const auto& [len1, len2] : kLengthPairs) {
-    checkConvolve<Kpl32f>(kplsConvolve_32f, len1, len2);
-    checkConvolve<Kpl64f>(kplsConvolve_64f, len1, len2);
+    expectConvolve<Kpl32f>(kplsConvolve_32f, len1, len2);
+    expectConvolve<Kpl64f>(kplsConvolve_64f, len1, len2);
   }
-  checkConvolve<Kpl32f>(kplsConvolve_32f, 20, 8193);  // three blocks, the last shorter than the taps
+  expectConvolve<Kpl32f>(kplsConvolve_32f, 20, 8193);  // three blocks, the last shorter than the taps
 }
 
 TEST(ConvBiased, AnyWindow) {
-  const int cases[][4] = {{4, 45, 41, 4},  {4, 45, 41, 5},      {31, 110, 80, 30},  {40, 40, 40, 0},
-                          {10, 10, 10, 0}, {50, 3, 70, -3},     {1, 5, 9, 1},       {5, 5, 3, 9},
-                          {5, 5, 3, 8},    {5, 5, 40, INT_MIN}, {5, 5, 40, INT_MAX}};
+  const int cases[][4] = {{4, 45, 41, 4},  {4, 45, 41, 5},        {31, 110, 80, 30},    {40, 40, 40, 0},
+                          {10, 10, 10, 0}, {50, 3, 70, -3},       {1, 5, 9, 1},         {5, 5, 3, 9},
+                          {5, 5, 3, 8},    {5, 5, 40, kMin<int>}, {5, 5, 40, kMax<int>}};
   for (const auto& [len1, len2, dstLen, bias] : cases) {
     const auto a = uniformValues<Kpl32f>(len1), x = uniformValues<Kpl32f>(len2, -1, 1, 2);
     const Guarded<Kpl32f> src2(x, bias % 2 ? 0 : kAtEnd), dst(dstLen);
@@ -200,8 +185,7 @@ int sizeOr(auto query, auto... arguments) {
 }
 
 int fftBuffer(auto getSize, int order, int bytesPerPoint) {
-  int spec, init, work;
-  getSize(order, kplTransformScaleInv, 0, &spec, &init, &work);
+  const auto [spec, init, work] = sizesFrom(getSize, order, kplTransformScaleInv);
   return roundUp(spec, 64) + roundUp(init, 64) + roundUp(work, 64) + roundUp(bytesPerPoint << order, 64) + 64;
 }
 
@@ -234,8 +218,8 @@ TEST(CorrConvBuffer, QueriesRefuse) {
   EXPECT_EQ(sizeOr(kplsCrossCorrNormGetBufferSize, 5, 5, 5, 0, kpl8u, 0x203), kplStatusAlgType);
   EXPECT_EQ(sizeOr(kplsConvolveGetBufferSize, 5, 5, kpl32fc, 3), kplStatusAlgType);
   EXPECT_EQ(sizeOr(kplsConvolveGetBufferSize, 5, 5, kpl32fc, 0), kplStatusDataType);
-  EXPECT_EQ(sizeOr(kplsAutoCorrNormGetBufferSize, INT_MAX, INT_MAX, kpl32f, 0), kplStatusFftOrder);
-  EXPECT_EQ(sizeOr(kplsConvolveGetBufferSize, INT_MAX, INT_MAX, kpl32f, 0), kplStatusFftOrder);
+  EXPECT_EQ(sizeOr(kplsAutoCorrNormGetBufferSize, kMax<int>, kMax<int>, kpl32f, 0), kplStatusFftOrder);
+  EXPECT_EQ(sizeOr(kplsConvolveGetBufferSize, kMax<int>, kMax<int>, kpl32f, 0), kplStatusFftOrder);
   EXPECT_EQ(sizeOr(kplsConvolveGetBufferSize, 1 << 27, 1 << 27, kpl32f, 0), kplStatusSize);
 }
 
@@ -246,7 +230,7 @@ TEST(Correlation, ChecksAndWhatTheyLeave) {
   EXPECT_EQ(kplsAutoCorrNorm_32f(a, 0, dst, 6, 1, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsAutoCorrNorm_32f(a, 2, dst, 0, 3, buffer), kplStatusSize);
   EXPECT_EQ(kplsAutoCorrNorm_32f(a, 2, dst, 6, 3, buffer), kplStatusAlgType);
-  EXPECT_EQ(kplsAutoCorrNorm_32f(a, INT_MAX, dst, 6, 2, buffer), kplStatusFftOrder);
+  EXPECT_EQ(kplsAutoCorrNorm_32f(a, kMax<int>, dst, 6, 2, buffer), kplStatusFftOrder);
   EXPECT_EQ(kplsConvolve_32f(a, 0, b, 3, dst, 1, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsConvolve_32f(a, 2, b, 0, dst, 3, buffer), kplStatusSize);
   EXPECT_EQ(kplsConvolve_32f(a, 2, b, 3, dst, 3, buffer), kplStatusAlgType);

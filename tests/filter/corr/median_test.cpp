@@ -1,7 +1,6 @@
 #include <kpl/filter/median.h>
 
-#include <climits>
-
+#include "support/compare.h"
 #include "support/guarded.h"
 #include "support/values.h"
 
@@ -10,7 +9,7 @@ namespace {
 
 /// Filters a stream in blocks, in place and out of place by turns, and compares every window with a sorted copy.
 template <class T>
-void checkMedian(KplStatus filter(const T*, T*, int, int, const T*, T*, Kpl8u*), auto inPlace, KplDataType type) {
+void expectMedian(KplStatus filter(const T*, T*, int, int, const T*, T*, Kpl8u*), auto inPlace, KplDataType type) {
   const auto nanLast = [](T a, T b) { return a < b || (a == a && b != b); };
   for (const int maskSize : {1, 2, 3, 4, 5, 7, 9, 12, 31}) {
     const int m = maskSize - (maskSize % 2 == 0);
@@ -46,11 +45,11 @@ void checkMedian(KplStatus filter(const T*, T*, int, int, const T*, T*, Kpl8u*),
 }
 
 TEST(Median, StreamsOfEveryType) {
-  checkMedian(kplsFilterMedian_8u, kplsFilterMedian_8u_I, kpl8u);
-  checkMedian(kplsFilterMedian_16s, kplsFilterMedian_16s_I, kpl16s);
-  checkMedian(kplsFilterMedian_32s, kplsFilterMedian_32s_I, kpl32s);
-  checkMedian(kplsFilterMedian_32f, kplsFilterMedian_32f_I, kpl32f);
-  checkMedian(kplsFilterMedian_64f, kplsFilterMedian_64f_I, kpl64f);
+  expectMedian(kplsFilterMedian_8u, kplsFilterMedian_8u_I, kpl8u);
+  expectMedian(kplsFilterMedian_16s, kplsFilterMedian_16s_I, kpl16s);
+  expectMedian(kplsFilterMedian_32s, kplsFilterMedian_32s_I, kpl32s);
+  expectMedian(kplsFilterMedian_32f, kplsFilterMedian_32f_I, kpl32f);
+  expectMedian(kplsFilterMedian_64f, kplsFilterMedian_64f_I, kpl64f);
 }
 
 /// One array serves as both delay lines where the mask allows it.
@@ -79,13 +78,13 @@ TEST(Median, LongBlocksKeepTheOrderOfTheSlots) {
   }
 }
 
-TEST(Median, Checks) {
+TEST(Median, BadArguments) {
   const Guarded<Kpl8u> data(4), buffer(16);
   int size = -1;
   EXPECT_EQ(kplsFilterMedian_8u(nullptr, data, 0, 0, nullptr, nullptr, buffer), kplStatusNullPointer);
   EXPECT_EQ(kplsFilterMedian_8u_I(data, 0, 0, nullptr, nullptr, nullptr), kplStatusSize);
   EXPECT_EQ(kplsFilterMedian_8u_I(data, 4, 1, nullptr, nullptr, nullptr), kplStatusNullPointer);
-  for (const int maskSize : {INT_MIN, 0, 134217729}) {
+  for (const int maskSize : {kMin<int>, 0, 134217729}) {
     EXPECT_EQ(kplsFilterMedian_8u_I(data, 4, maskSize, nullptr, nullptr, nullptr), kplStatusMaskSize);
     EXPECT_EQ(kplsFilterMedianGetBufferSize(maskSize, kpl16u, &size), kplStatusMaskSize);
   }

@@ -35,7 +35,7 @@ TEST(PatternMatch, LongRowsSaturate) {
   }
 }
 
-TEST(PatternMatch, Checks) {
+TEST(PatternMatch, BadArguments) {
   const Guarded row(4);
   const Guarded<Kpl16u> dst(1);
   EXPECT_EQ(kplsPatternMatch_8u16u(row, 0, 1, row, 1, 1, 4, dst, 0, nullptr), kplStatusNullPointer);

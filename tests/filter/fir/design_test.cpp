@@ -1,15 +1,13 @@
 #include <kpl/filter/fir_design.h>
 #include <kpl/gen/window.h>
 
-#include <climits>
-#include <numbers>
-
-#include "stream.h"
+#include "support/calls.h"
+#include "support/compare.h"
+#include "support/fourier.h"
 
 namespace kpl::test {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr FIRGenWindow kNoWindow = 7;
 
 enum Band { kLowpass, kHighpass, kBandpass, kBandstop };
@@ -27,26 +25,23 @@ struct Request {
   }
 
   std::vector<double> taps(FIRGenWindow window, FIRGenNormFlag normalise = 0) const {
-    int bytes = 0;
-    kplsFIRGenGetBufferSize(len, &bytes);
+    const int bytes = sizeFrom(kplsFIRGenGetBufferSize, len);
     Guarded<double> result(len, 1);
     EXPECT_EQ(design(result, window, normalise, Guarded<>(bytes, 1)), kplStatusOk);
     return result.values();
   }
 
-  long double idealTap(int i) const {
-    const long double d = (len - 1) / 2.0L - i;
-    const auto below = [d](long double f) { return d == 0 ? 2 * f : std::sin(2 * kPi * f * d) / (kPi * d); };
+  Real idealTap(int i) const {
+    const Real d = (len - 1) / 2.0L - i;
+    const auto below = [d](Real f) { return d == 0 ? 2 * f : std::sin(2 * kPi * f * d) / (kPi * d); };
     if (band == kLowpass) return below(low);
     if (band == kHighpass) return len % 2 ? below(0.5) - below(low) : std::cos(2 * kPi * low * d) / (kPi * d);
     return band == kBandpass ? below(high) - below(low) : below(0.5) - below(high) + below(low);
   }
 };
 
-double gainAt(const std::vector<double>& taps, long double frequency) {
-  Exact sum = 0;
-  for (int i = 0; i < std::ssize(taps); ++i) sum += Exact(taps[i]) * std::polar(1.0L, 2 * kPi * frequency * i);
-  return std::abs(sum);
+double gainAt(const std::vector<double>& taps, Real frequency) {
+  return std::abs(coefficientAt(exact(taps), frequency));
 }
 
 TEST(FirDesign, IsTheIdealResponseUnderAWindow) {
@@ -89,7 +84,7 @@ TEST(FirDesign, SizesAndBadArguments) {
   }
   EXPECT_EQ(kplsFIRGenGetBufferSize(4, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsFIRGenGetBufferSize(4, &bytes), kplStatusSize);
-  EXPECT_EQ(kplsFIRGenGetBufferSize(INT_MAX, &bytes), kplStatusSizeOverflow);
+  EXPECT_EQ(kplsFIRGenGetBufferSize(kMax<int>, &bytes), kplStatusSizeOverflow);
 
   Guarded<double> taps(5);
   Guarded<> buffer(80);

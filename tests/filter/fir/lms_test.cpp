@@ -1,9 +1,8 @@
 #include <kpl/filter/fir_lms.h>
 
-#include <climits>
-#include <numeric>
-
-#include "stream.h"
+#include "support/calls.h"
+#include "support/compare.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {
@@ -14,9 +13,7 @@ struct Lms {
   State* state = nullptr;
 
   static int bytes(int tapsLen) {
-    int size = 0;
-    (std::integral<T> ? kplsFIRLMSGetStateSize32f_16s : kplsFIRLMSGetStateSize_32f)(tapsLen, -1, &size);
-    return size;
+    return sizeFrom(std::integral<T> ? kplsFIRLMSGetStateSize32f_16s : kplsFIRLMSGetStateSize_32f, tapsLen, -1);
   }
 
   Lms(KplStatus (*init)(State**, const float*, int, const T*, int, Kpl8u*), const float* pTaps, int tapsLen,
@@ -38,19 +35,17 @@ void expectIdentification(auto init, auto filter, auto getTaps, auto getLine, do
     std::rotate(ring.begin(), ring.end() - index, ring.end());
     const Lms lms(init, nullptr, tapsLen, ring.data(), index);
 
-    std::vector<long double> taps(tapsLen);
+    std::vector<Real> taps(tapsLen);
     int at = tapsLen;
     for (const int len : {3, 1, tapsLen, tapsLen + 1, 4100, 2048}) {
-      const auto output = [&](const auto& h, int n) {
-        return std::inner_product(h.begin(), h.end(), std::reverse_iterator(stream.begin() + at + n + 1), 0.0L);
-      };
+      const auto output = [&](const auto& h, int n) { return convolutionAt(h, stream, at + n).value.real(); };
       std::vector<T> ref(len);
       for (int n = 0; n < len; ++n) ref[n] = output(system, n);
       Guarded<T> dst(len, 1), line(tapsLen);
       ASSERT_EQ(filter(Guarded(slice(stream, at, len)), Guarded(ref), dst, len, lms.state, mu), kplStatusOk);
       const auto outputs = dst.values();
       for (int n = 0; n < len; ++n) {
-        const long double y = output(taps, n);
+        const Real y = output(taps, n);
         ASSERT_NEAR(outputs[n], y, tolerance) << tapsLen << " taps, sample " << at + n;
         for (int k = 0; k < tapsLen; ++k) taps[k] += 2 * mu * (ref[n] - y) * stream[at + n - k];
       }
@@ -132,7 +127,7 @@ TEST(FirLms, SizesAndBadArguments) {
   EXPECT_EQ(kplsFIRLMSGetStateSize_32f(0, 0, size), kplStatusFIRLen);
   EXPECT_EQ(kplsFIRLMSGetStateSize32f_16s(60'000'000, 0, size), kplStatusSizeOverflow);
   EXPECT_EQ(kplsFIRLMSInit_32f(&state, nullptr, 0, nullptr, 0, nullptr), kplStatusNullPointer);
-  EXPECT_EQ(kplsFIRLMSInit_32f(&state, nullptr, INT_MAX, nullptr, 0, lms.memory), kplStatusSizeOverflow);
+  EXPECT_EQ(kplsFIRLMSInit_32f(&state, nullptr, kMax<int>, nullptr, 0, lms.memory), kplStatusSizeOverflow);
   EXPECT_EQ(kplsFIRLMS_32f(x, nullptr, x, 0, state, 0), kplStatusNullPointer);
   EXPECT_EQ(kplsFIRLMS_32f(x, x, x, 0, state, 0), kplStatusSize);
   EXPECT_EQ(kplsFIRLMS_32f(x, x, x, 1, state, 0), kplStatusContextMismatch);

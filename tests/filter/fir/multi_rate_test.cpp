@@ -1,7 +1,6 @@
-#include <climits>
 
 #include "core/fp_mode.h"
-#include "forms.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {
@@ -123,8 +122,8 @@ TEST(FirMultiRate, BadArguments) {
   EXPECT_EQ(kplsFIRMRGetSize(5, 0, 2, kpl16s, size, size), kplStatusDataType);
   EXPECT_EQ(kplsFIRMRGetSize(5, 0, 2, kpl64fc, size, size), kplStatusFIRMRFactor);
   EXPECT_EQ(kplsFIRMRGetSize(40'000'000, 1, 2, kpl32f, size, size), kplStatusFIRMRSize);
-  EXPECT_EQ(kplsFIRMRGetSize(INT_MAX, 1, 1, kpl64f, size, size), kplStatusSizeOverflow);
-  EXPECT_EQ(kplsFIRMRGetSize32f_32fc(INT_MAX, INT_MAX, INT_MAX, size, size), kplStatusFIRMRSize);
+  EXPECT_EQ(kplsFIRMRGetSize(kMax<int>, 1, 1, kpl64f, size, size), kplStatusSizeOverflow);
+  EXPECT_EQ(kplsFIRMRGetSize32f_32fc(kMax<int>, kMax<int>, kMax<int>, size, size), kplStatusFIRMRSize);
 
   auto* const spec = reinterpret_cast<FIRMRSpec_32f*>(size.data());
   float x = 0;
@@ -133,9 +132,9 @@ TEST(FirMultiRate, BadArguments) {
   EXPECT_EQ(kplsFIRMRInit_32f(nullptr, 5, 0, 0, 1, 0, spec), kplStatusFIRMRPhase);
   EXPECT_EQ(kplsFIRMRInit_32f(nullptr, 5, 2, 0, 3, 3, spec), kplStatusFIRMRPhase);
   EXPECT_EQ(kplsFIRMRInit_32f(nullptr, 5, 2, 0, 3, 0, spec), kplStatusNullPointer);
-  EXPECT_EQ(kplsFIRMRInit_32f(&x, 1, 1, 0, INT_MAX / 4, 3, spec), kplStatusIndexOverflow);
-  EXPECT_EQ(kplsFIRMRInit_32f(&x, 1, INT_MAX, 0, INT_MAX, 0, spec), kplStatusIndexOverflow);
-  EXPECT_EQ(kplsFIRMRInit_32f(&x, INT_MAX, 1, 0, 2, 0, spec), kplStatusFIRMRSize);
+  EXPECT_EQ(kplsFIRMRInit_32f(&x, 1, 1, 0, kMax<int> / 4, 3, spec), kplStatusIndexOverflow);
+  EXPECT_EQ(kplsFIRMRInit_32f(&x, 1, kMax<int>, 0, kMax<int>, 0, spec), kplStatusIndexOverflow);
+  EXPECT_EQ(kplsFIRMRInit_32f(&x, kMax<int>, 1, 0, 2, 0, spec), kplStatusFIRMRSize);
   EXPECT_EQ(kplsFIRMR_32f(&x, &x, 0, spec, nullptr, nullptr, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsFIRMR_32f(&x, &x, 0, spec, nullptr, nullptr, Guarded<>(1)), kplStatusSize);
   EXPECT_TRUE(size.untouched());

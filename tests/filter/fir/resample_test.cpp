@@ -1,11 +1,10 @@
 #include <kpl/filter/resample.h>
 
-#include <climits>
 #include <numbers>
-#include <numeric>
 
-#include "core/fp_mode.h"
-#include "stream.h"
+#include "support/calls.h"
+#include "support/compare.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {
@@ -29,13 +28,6 @@ struct KaiserSinc {
   }
 };
 
-/// Room for a record at an odd address.
-template <class Spec>
-struct Record : Guarded<> {
-  explicit Record(int bytes) : Guarded(bytes, 1) {}
-  Spec* get() const { return reinterpret_cast<Spec*>(data()); }
-};
-
 template <class T>
 constexpr double kRange = std::integral<T> ? 2000 : 1;
 
@@ -47,7 +39,7 @@ void expectAnyFactor(auto getSize, KplStatus init(float, int, float, float, Spec
   ASSERT_EQ(getSize(2 * half, nStep, &bytes, hint), kplStatusOk);
   EXPECT_EQ(bytes, 64 + (std::integral<T> && hint != kplHintAccurate ? 192 : 384) + 704);
   const Record<Spec> spec(bytes);
-  ASSERT_EQ(init(2 * half, nStep, kCutoff, kAlpha, spec.get(), hint), kplStatusOk);
+  ASSERT_EQ(init(2 * half, nStep, kCutoff, kAlpha, spec, hint), kplStatusOk);
   const KaiserSinc lowpass(half);
 
   for (const auto& [factor, start] : {std::pair{1.0, 0.0}, {1.37, -0.25}, {0.43, 0.6}}) {
@@ -69,7 +61,7 @@ void expectAnyFactor(auto getSize, KplStatus init(float, int, float, float, Spec
     const Guarded src(x);
     Guarded<T> dst(expected.size());
     int count;
-    ASSERT_EQ(run(src + reach, len, dst, factor, kNorm, &time, &count, spec.get()), kplStatusOk);
+    ASSERT_EQ(run(src + reach, len, dst, factor, kNorm, &time, &count, spec), kplStatusOk);
     EXPECT_EQ(std::pair(count, time), std::pair(dst.size(), t));
     for (int n = 0; n < dst.size(); ++n) ASSERT_NEAR(dst.data()[n], expected[n], tolerance) << factor << " " << n;
   }
@@ -92,7 +84,7 @@ Record<Spec> fixedRecord(KplStatus init(int, int, int, float, float, Spec*, KplH
   (integer ? kplsResamplePolyphaseFixedGetSize_16s : kplsResamplePolyphaseFixedGetSize_32f)(
       inRate, outRate, len, &bytes, &filterLen, &filterCount, hint);
   Record<Spec> spec(bytes);
-  EXPECT_EQ(init(inRate, outRate, len, kCutoff, kAlpha, spec.get(), hint), kplStatusOk);
+  EXPECT_EQ(init(inRate, outRate, len, kCutoff, kAlpha, spec, hint), kplStatusOk);
   return spec;
 }
 
@@ -126,7 +118,7 @@ void expectFixedRatio(auto init, auto run, KplHint hint, double tolerance) {
     Guarded<T> dst(expected.size());
     double time = start;
     int count;
-    ASSERT_EQ(run(src + reach - origin, len, dst, kNorm, &time, &count, spec.get()), kplStatusOk);
+    ASSERT_EQ(run(src + reach - origin, len, dst, kNorm, &time, &count, spec), kplStatusOk);
     EXPECT_EQ(count, dst.size());
     EXPECT_DOUBLE_EQ(time, start + 1.0 * count * in / out);
     for (int n = 0; n < dst.size(); ++n) {
@@ -149,7 +141,7 @@ TEST(Resample, FallingRateMayOverwriteItsInput) {
   int count;
   for (float* const pDst : {apart.data(), data.data()}) {
     double time = 4;
-    kplsResamplePolyphaseFixed_32f(data.data(), 40, pDst, 1, &time, &count, spec.get());
+    kplsResamplePolyphaseFixed_32f(data.data(), 40, pDst, 1, &time, &count, spec);
   }
   EXPECT_TRUE(identical(slice(data, 0, count), apart));
 }
@@ -164,7 +156,7 @@ void expectFilterAccess(auto init, auto run, auto get, auto set) {
       impulse[8] = 1;
       double time = 0;
       int count;
-      run(&impulse[4], 9, dst.data(), std::integral<T> ? 16384 : 1, &time, &count, spec.get());
+      run(&impulse[4], 9, dst.data(), std::integral<T> ? 16384 : 1, &time, &count, spec);
       for (int j = 0; j < 9; ++j) taps[j] = dst[3 * (8 - j)];
       for (int j = 0; j < 16; ++j) taps[9 + j] = dst[3 * (7 - j % 8) + 1 + j / 8];
       return taps;
@@ -177,12 +169,12 @@ void expectFilterAccess(auto init, auto run, auto get, auto set) {
 
     for (const int count : {1, 2, 3}) {
       Guarded<T> all(3 * step + 1);
-      ASSERT_EQ(get(all, step, 3, spec.get()), kplStatusOk);
+      ASSERT_EQ(get(all, step, 3, spec), kplStatusOk);
       auto expected = tapsOf(all.values(), 3);
       EXPECT_TRUE(identical(tapsInUse(), expected)) << step;
 
       const auto array = uniformValues<T>(count * step + 1, 1, 1000, count);
-      ASSERT_EQ(set(Guarded(array), step, count, spec.get()), kplStatusOk);
+      ASSERT_EQ(set(Guarded(array), step, count, spec), kplStatusOk);
       std::ranges::copy(tapsOf(array, count), expected.begin());
       EXPECT_TRUE(identical(tapsInUse(), expected)) << step << " " << count;
     }
@@ -199,13 +191,13 @@ TEST(Resample, FiltersAreCopiedOutAndReplacedOneByOne) {
 TEST(Resample, SixteenBitSumsAreExactAndRoundHalfAway) {
   const auto spec = fixedRecord(kplsResamplePolyphaseFixedInit_16s, 1, 1, 8);
   const std::vector<Kpl16s> lowest(13, -32768);
-  kplsResamplePolyphaseSetFixedFilter_16s(lowest.data(), 12, 1, spec.get());
+  kplsResamplePolyphaseSetFixedFilter_16s(lowest.data(), 12, 1, spec);
   // The sum is 9 * 2^16 in the unit of the outputs.
   for (const auto& [norm, expected] : {std::pair{0x1p-17f, 5}, {-0x1p-17f, -5}, {1, 32767}, {-1, -32768}}) {
     Kpl16s y;
     double time = 0;
     int count;
-    kplsResamplePolyphaseFixed_16s(&lowest[4], 1, &y, norm, &time, &count, spec.get());
+    kplsResamplePolyphaseFixed_16s(&lowest[4], 1, &y, norm, &time, &count, spec);
     EXPECT_EQ(y, expected);
   }
 }
@@ -213,7 +205,7 @@ TEST(Resample, SixteenBitSumsAreExactAndRoundHalfAway) {
 TEST(Resample, TableLengthIgnoresTheRoundingMode) {
   // 1.4f lies just below 1.4, so that half of it times 10 is 7 only when rounded to nearest or up.
   int bytes;
-  withRounding(mxcsr::kDown, [&] { kplsResamplePolyphaseGetSize_32f(1.4f, 10, &bytes, kplHintFast); });
+  inMode(mxcsr::kDown, [&] { kplsResamplePolyphaseGetSize_32f(1.4f, 10, &bytes, kplHintFast); });
   EXPECT_EQ(bytes, 64 + 64 + 128);
 }
 
@@ -239,13 +231,13 @@ TEST(Resample, BadArguments) {
     EXPECT_EQ(kplsResamplePolyphaseInit_32f(2, 1, cutoff, alpha, any, 0), kplStatusBadArgument);
     EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, 1, cutoff, alpha, fixed, 0), kplStatusBadArgument);
   }
-  EXPECT_EQ(withRounding(mxcsr::kDown, [&] { return kplsResamplePolyphaseInit_32f(2, 1, 1, 1000, any, 0); }),
+  EXPECT_EQ(inMode(mxcsr::kDown, [&] { return kplsResamplePolyphaseInit_32f(2, 1, 1, 1000, any, 0); }),
             kplStatusBadArgument);
   EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_32f(0, 1, 1, out, out, nullptr, 0), kplStatusNullPointer);
   EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_32f(0, 1, 1, out, out, out, 0), kplStatusSize);
-  EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_16s(1, INT_MAX, INT_MAX, out, out, out, 0), kplStatusBadArgument);
+  EXPECT_EQ(kplsResamplePolyphaseFixedGetSize_16s(1, kMax<int>, kMax<int>, out, out, out, 0), kplStatusBadArgument);
   EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, 0, 0, 0, fixed, 0), kplStatusSize);
-  EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, INT_MAX, 1, 1, fixed, 0), kplStatusBadArgument);
+  EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, kMax<int>, 1, 1, fixed, 0), kplStatusBadArgument);
 
   float x = 0;
   double time = 0;
@@ -256,9 +248,9 @@ TEST(Resample, BadArguments) {
 
   const auto accurate = fixedRecord(kplsResamplePolyphaseFixedInit_16s, 1, 2, 4, kplHintAccurate);
   Guarded<Kpl16s> array(1);
-  EXPECT_EQ(kplsResamplePolyphaseGetFixedFilter_16s(array, 0, 1, accurate.get()), kplStatusSize);
-  EXPECT_EQ(kplsResamplePolyphaseSetFixedFilter_16s(array, 8, 3, accurate.get()), kplStatusSize);
-  EXPECT_EQ(kplsResamplePolyphaseGetFixedFilter_16s(array, 8, 2, accurate.get()), kplStatusContextMismatch);
+  EXPECT_EQ(kplsResamplePolyphaseGetFixedFilter_16s(array, 0, 1, accurate), kplStatusSize);
+  EXPECT_EQ(kplsResamplePolyphaseSetFixedFilter_16s(array, 8, 3, accurate), kplStatusSize);
+  EXPECT_EQ(kplsResamplePolyphaseGetFixedFilter_16s(array, 8, 2, accurate), kplStatusContextMismatch);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <kpl/filter/sample_rate.h>
 
-#include <climits>
-
-#include "stream.h"
+#include "support/compare.h"
+#include "support/guarded.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {
@@ -52,8 +52,8 @@ TEST(SampleRate, ExtremeAndBadArguments) {
     EXPECT_EQ(function(x, 1, x, &dstLen, 2, &phase), kplStatusSamplePhase);
   }
   EXPECT_TRUE(x.untouched() && dstLen == -1);
-  kplsSampleDown_32f(x, 3, Guarded<float>(1), &dstLen, INT_MAX, &phase);
-  EXPECT_EQ(std::pair(dstLen, phase), std::pair(1, INT_MAX - 1));
+  kplsSampleDown_32f(x, 3, Guarded<float>(1), &dstLen, kMax<int>, &phase);
+  EXPECT_EQ(std::pair(dstLen, phase), std::pair(1, kMax<int> - 1));
 }
 
 }  // namespace

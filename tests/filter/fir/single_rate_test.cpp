@@ -1,8 +1,6 @@
 #include <kpl/fft/fft.h>
 
-#include <climits>
-
-#include "forms.h"
+#include "fixture.h"
 
 namespace kpl::test {
 namespace {
@@ -81,17 +79,17 @@ TEST(FirSingleRate, BadArguments) {
   Guarded<int> size(1);
   EXPECT_EQ(kplsFIRSRGetSize(0, kpl16s, nullptr, nullptr), kplStatusSize);
   EXPECT_EQ(kplsFIRSRGetSize(5, kpl16s, nullptr, nullptr), kplStatusDataType);
-  EXPECT_EQ(kplsFIRSRGetSize(INT_MAX, kpl32f, size, nullptr), kplStatusNullPointer);
+  EXPECT_EQ(kplsFIRSRGetSize(kMax<int>, kpl32f, size, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsFIRSRGetSize(60'000'000, kpl64f, size, size), kplStatusSizeOverflow);
   EXPECT_EQ(kplsFIRSRGetSize32f_32fc(0, nullptr, nullptr), kplStatusSize);
-  EXPECT_EQ(kplsFIRSRGetSize32f_32fc(INT_MAX, size, size), kplStatusSizeOverflow);
+  EXPECT_EQ(kplsFIRSRGetSize32f_32fc(kMax<int>, size, size), kplStatusSizeOverflow);
 
   auto* const spec = reinterpret_cast<FIRSRSpec_32f*>(size.data());
   float x = 0;
   EXPECT_EQ(kplsFIRSRInit_32f(nullptr, 0, 3, spec), kplStatusSize);
   EXPECT_EQ(kplsFIRSRInit_32f(nullptr, 5, 3, spec), kplStatusNullPointer);
-  EXPECT_EQ(kplsFIRSRInit_32f(&x, INT_MAX, 3, spec), kplStatusAlgType);
-  EXPECT_EQ(kplsFIRSRInit_32f(&x, INT_MAX, kplAlgorithmDirect, spec), kplStatusSizeOverflow);
+  EXPECT_EQ(kplsFIRSRInit_32f(&x, kMax<int>, 3, spec), kplStatusAlgType);
+  EXPECT_EQ(kplsFIRSRInit_32f(&x, kMax<int>, kplAlgorithmDirect, spec), kplStatusSizeOverflow);
   EXPECT_EQ(kplsFIRSR_32f(&x, &x, 0, spec, nullptr, nullptr, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsFIRSR_32f(&x, &x, 0, spec, nullptr, nullptr, Guarded<>(1)), kplStatusSize);
   EXPECT_TRUE(size.untouched());

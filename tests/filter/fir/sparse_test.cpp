@@ -1,8 +1,8 @@
 #include <kpl/filter/fir_sparse.h>
 
-#include <climits>
-
-#include "stream.h"
+#include "support/compare.h"
+#include "support/guarded.h"
+#include "support/values.h"
 
 namespace kpl::test {
 namespace {
@@ -62,7 +62,7 @@ TEST(FirSparse, SizesAndBadArguments) {
   EXPECT_EQ(bytes, 16 + 32 + 80 + 96 + 64);
   EXPECT_EQ(kplsFIRSparseGetStateSize_32f(0, 0, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsFIRSparseGetStateSize_32f(1, 0, &bytes), kplStatusFIRLen);
-  EXPECT_EQ(kplsFIRSparseGetStateSize_32f(1, INT_MAX, &bytes), kplStatusSizeOverflow);
+  EXPECT_EQ(kplsFIRSparseGetStateSize_32f(1, kMax<int>, &bytes), kplStatusSizeOverflow);
 
   Guarded<> memory(bytes);
   FIRSparseState_32f* state = nullptr;
@@ -74,7 +74,7 @@ TEST(FirSparse, SizesAndBadArguments) {
   EXPECT_EQ(init({-1}, 0), kplStatusFIRLen);
   EXPECT_EQ(init({-1, 2}), kplStatusSparsePosition);
   EXPECT_EQ(init({0, 0}), kplStatusSparsePosition);
-  EXPECT_EQ(init({0, INT_MAX}), kplStatusSizeOverflow);
+  EXPECT_EQ(init({0, kMax<int>}), kplStatusSizeOverflow);
   EXPECT_TRUE(memory.untouched());
   EXPECT_EQ(kplsFIRSparse_32f(taps, taps + 1, 0, state), kplStatusNullPointer);
   ASSERT_EQ(init({0, 1}), kplStatusOk);

@@ -1,16 +1,15 @@
-#include <numbers>
 
 #include "filter/iir/design/matrix.h"
-#include "filter/iir/reference.h"
+#include "fixture.h"
+#include "support/compare.h"
+#include "support/fourier.h"
 
 namespace kpl::test {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
-
 /// A ripple of 0 asks for Butterworth.
 std::vector<Kpl64f> design(bool highpass, int order, double freq, double ripple) {
-  const Guarded<> buffer(GuardedState::sizeOf(kplsIIRGenGetBufferSize, order), 1);
+  const Guarded<> buffer(sizeFrom(kplsIIRGenGetBufferSize, order), 1);
   const Guarded<Kpl64f> taps(2 * (order + 1), 1);
   const auto function = highpass ? kplsIIRGenHighpass_64f : kplsIIRGenLowpass_64f;
   EXPECT_EQ(function(order, taps, ripple == 0 ? kplButterworth : kplChebyshev1, buffer, freq, ripple), kplStatusOk);
@@ -18,19 +17,15 @@ std::vector<Kpl64f> design(bool highpass, int order, double freq, double ripple)
 }
 
 /// The analog prototype's magnitude at x times its cut-off.
-long double prototypeGain(int order, double ripple, long double x) {
+Real prototypeGain(int order, double ripple, Real x) {
   if (ripple == 0) return 1 / std::hypot(1, std::pow(x, order));
-  const long double chebyshev = x <= 1 ? std::cos(order * std::acos(x)) : std::cosh(order * std::acosh(x));
+  const Real chebyshev = x <= 1 ? std::cos(order * std::acos(x)) : std::cosh(order * std::acosh(x));
   return 1 / std::hypot(1, std::sqrt(std::pow(10.0L, ripple / 10) - 1) * chebyshev);
 }
 
-long double gainOf(const std::vector<Kpl64f>& taps, int order, long double freq) {
-  Exact numerator, denominator;
-  for (int j = 0; j <= order; ++j) {
-    numerator += exact(taps[j]) * std::polar(1.0L, -2 * kPi * freq * j);
-    denominator += exact(taps[order + 1 + j]) * std::polar(1.0L, -2 * kPi * freq * j);
-  }
-  return std::abs(numerator / denominator);
+Real gainOf(const std::vector<Kpl64f>& taps, int order, Real freq) {
+  const auto response = [&](int first) { return coefficientAt(exact(slice(taps, first, order + 1)), freq); };
+  return std::abs(response(0) / response(order + 1));
 }
 
 TEST(IirDesign, HasTheMagnitudeOfItsPrototype) {
@@ -41,7 +36,7 @@ TEST(IirDesign, HasTheMagnitudeOfItsPrototype) {
           const std::vector<Kpl64f> taps = design(highpass, order, cutoff, ripple);
           ASSERT_EQ(taps[order + 1], 1);
           for (const double freq : {0.001, 0.07, cutoff, 0.2, 0.3, 0.41, 0.499}) {
-            const long double x = std::tan(kPi * freq) / std::tan(kPi * cutoff);
+            const Real x = std::tan(kPi * freq) / std::tan(kPi * cutoff);
             ASSERT_NEAR(gainOf(taps, order, freq), prototypeGain(order, ripple, highpass ? 1 / x : x), 1e-7)
                 << order << " " << highpass << " " << ripple << " " << cutoff << " " << freq;
           }
@@ -73,11 +68,11 @@ TEST(IirDesign, SucceedsAtTheEndsOfItsRanges) {
   }
 }
 
-TEST(IirDesign, Refusals) {
+TEST(IirDesign, BadArguments) {
   int size;
   EXPECT_EQ(kplsIIRGenGetBufferSize(0, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsIIRGenGetBufferSize(13, &size), kplStatusIIRGenOrder);
-  EXPECT_EQ(GuardedState::sizeOf(kplsIIRGenGetBufferSize, 1), 16800);
+  EXPECT_EQ(sizeFrom(kplsIIRGenGetBufferSize, 1), 16800);
 
   const Guarded<> buffer(16800);
   const Guarded<Kpl64f> taps(6);

@@ -1,6 +1,7 @@
 // Direct form 1, and the multi-channel forms that accept it.
 
-#include "filter/iir/reference.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -42,19 +43,19 @@ TEST(DirectForm1, FloatsGiveTheBitsOfTheRecursion) {
   EXPECT_EQ(kplsIIRSetDlyLine_32f(state, nullptr), kplStatusOk);
   EXPECT_EQ(state.delayLine(kplsIIRGetDlyLine_32f, 28), std::vector<Kpl32f>(28));
   EXPECT_EQ(onFloats({1, 0, 0, 0, 0, 0}).status, kplStatusDivideByZero);
-  EXPECT_EQ(GuardedState::sizeOf(kplsIIRGetStateSize_BiQuad_DF1_32f, 3), 688);
+  EXPECT_EQ(sizeFrom(kplsIIRGetStateSize_BiQuad_DF1_32f, 3), 688);
 }
 
 TEST(DirectForm1, IntegersKeepAnExactHistoryAndShowItRounded) {
-  const auto rounded = [](const std::vector<long double>& values, int scaleFactor) {
+  const auto rounded = [](const std::vector<Real>& values, int scaleFactor) {
     std::vector<Kpl32s> integers;
-    for (const long double value : values) integers.push_back(std::lrint(std::ldexp(value, -scaleFactor)));
+    for (const Real value : values) integers.push_back(nearest<Kpl32s>(value, scaleFactor));
     return integers;
   };
   for (const int sections : {1, 3}) {
     const std::vector<Kpl64f> taps = stableTaps<Kpl64f>(sections, 2);
     const std::vector<Kpl32s> start = uniformValues<Kpl32s>(4 * sections, -1e6, 1e6);
-    std::vector<long double> history(start.begin(), start.end());
+    std::vector<Real> history(start.begin(), start.end());
     const GuardedState state = onIntegers(taps, start);
     for (const int len : {1, 4 * sections + 1, 4 * sections, 1025, 30}) {
       const std::vector<Kpl32s> signal = uniformValues<Kpl32s>(len, -1e6, 1e6, len);
@@ -73,7 +74,7 @@ TEST(DirectForm1, IntegersKeepAnExactHistoryAndShowItRounded) {
   EXPECT_EQ(kplsIIRGetDlyLine64f_DF1_32s(onFloats({1, 0, 0, 1, 0, 0}), history), kplStatusContextMismatch);
   EXPECT_EQ(kplsIIRSetDlyLine64f_DF1_32s(onFloats({1, 0, 0, 1, 0, 0}), nullptr), kplStatusContextMismatch);
   EXPECT_EQ(onIntegers({0, 1, 0, 1, 0, 0}).status, kplStatusDivideByZero);
-  EXPECT_EQ(GuardedState::sizeOf(kplsIIRGetStateSize64f_BiQuad_DF1_32s, 1), 16896);
+  EXPECT_EQ(sizeFrom(kplsIIRGetStateSize64f_BiQuad_DF1_32s, 1), 16896);
 }
 
 TEST(Channels, FloatsStopAtTheFirstBadChannel) {

@@ -1,6 +1,6 @@
-#include <cfenv>
 
-#include "filter/iir/reference.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -34,7 +34,7 @@ struct Family {
     if constexpr (std::floating_point<Part>) {
       EXPECT_LE(relativeError(actual, expected), std::max<double>(kTolerance, std::numeric_limits<Part>::epsilon()));
     } else {
-      const auto scaled = [](long double y) { return std::clamp<long double>(2 * y, kMin<Part>, kMax<Part>); };
+      const auto scaled = [](Real y) { return limited<Part>(2 * y); };
       for (std::size_t k = 0; k < actual.size(); ++k) {
         const Exact error = exact(actual[k]) - Exact(scaled(expected[k].real()), scaled(expected[k].imag()));
         ASSERT_LE(std::max(std::abs(error.real()), std::abs(error.imag())), 0.5 + 2 * kTolerance * kMax<Part>) << k;
@@ -49,7 +49,7 @@ struct Family {
     const int n = &form == &cascade ? sections : order, delays = sections * order;
     const double peak = std::integral<PartOf<Sample>> ? 0.45 * kMax<PartOf<Sample>> : 1;
     const std::vector<Tap> taps = stableTaps<Tap>(sections, order), start = uniformValues<Tap>(delays, -peak, peak);
-    Reference reference{order, exactly(taps), exactly(start)};
+    Reference reference{order, exact(taps), exact(start)};
     const GuardedState state(form.getSize, form.init, taps, n, start),
         twin(form.getSize, form.init, taps, n, {}, kAtEnd);
     ASSERT_EQ(state.status, kplStatusOk);
@@ -62,7 +62,7 @@ struct Family {
       const Guarded<Sample> src(signal), dst(len, 1), srcDst(signal);
       ASSERT_EQ(filter(src, dst, len, state, Scale{kScaleFactor}...), kplStatusOk);
       ASSERT_EQ(filterInPlace(srcDst, len, twin, Scale{kScaleFactor}...), kplStatusOk);
-      expectOutputs(dst.values(), reference(exactly(signal)));
+      expectOutputs(dst.values(), reference(exact(signal)));
       const std::vector<Tap> delay = state.delayLine(getDlyLine, delays);
       for (int i = 0; i < delays; ++i) EXPECT_LE(std::abs(exact(delay[i]) - reference.delay[i]), kTolerance * peak);
       EXPECT_TRUE(identical(srcDst.values(), dst.values()));
@@ -73,8 +73,8 @@ struct Family {
   }
 
   void expectRefusals(const Form& form) const {
-    EXPECT_EQ(GuardedState::sizeOf(form.getSize, 1), form.sizeOf1);
-    EXPECT_EQ(GuardedState::sizeOf(form.getSize, 10), form.sizeOf10);
+    EXPECT_EQ(sizeFrom(form.getSize, 1), form.sizeOf1);
+    EXPECT_EQ(sizeFrom(form.getSize, 10), form.sizeOf10);
 
     const Guarded<int> size(1);
     const Guarded<IIRState*> built(1);
@@ -94,7 +94,7 @@ struct Family {
     const int n = &form == &cascade ? 1 : 2;
     const GuardedState state(form.getSize, form.init, taps, n);
     const char word[] = {static_cast<char>('0' + form.code % 10), static_cast<char>('0' + form.code / 10), 'I', 'I'};
-    EXPECT_EQ(std::memcmp(static_cast<IIRState*>(state), word, 4), 0);
+    EXPECT_EQ(std::memcmp(state.get(), word, 4), 0);
     const Guarded<Kpl32u> unusedCode(std::vector<Kpl32u>{0x49493130});
     auto* const pForeign = reinterpret_cast<IIRState*>(unusedCode.data());
     EXPECT_EQ(filter(nullptr, data, 0, state, Scale{}...), kplStatusNullPointer);
@@ -243,7 +243,7 @@ TEST(Iir, HighOrders) {
     const std::vector<Kpl64fc> taps = stableTaps<Kpl64fc>(1, order);
     const Guarded data(signal);
     kplsIIR_64fc_I(data, data.size(), GuardedState(kplsIIRGetStateSize_64fc, kplsIIRInit_64fc, taps, order));
-    EXPECT_LE(relativeError(data.values(), Reference{order, exactly(taps), Signal(order)}(exactly(signal))), 1e-14);
+    EXPECT_LE(relativeError(data.values(), Reference{order, exact(taps), Signal(order)}(exact(signal))), 1e-14);
   }
 }
 
@@ -296,20 +296,19 @@ TEST(Iir, RoundsInTheCallersModeAndSaturates) {
   const GuardedState wide(kplsIIRGetStateSize64f_32s, kplsIIRInit64f_32s, std::vector<Kpl64f>{1, 0, 1, 0}, 1);
   const std::vector<int> signal = {5, 7, -5, 0, 1, -3};
   const struct {
-    int mode, scaleFactor;
+    Kpl32u mode;
+    int scaleFactor;
     std::vector<int> expected;
-  } cases[] = {{FE_TONEAREST, 1, {2, 4, -2, 0, 0, -2}},
-               {FE_UPWARD, 1, {3, 4, -2, 0, 1, -1}},
-               {FE_TONEAREST, -3, {40, 56, -40, 0, 8, -24}},
-               {FE_TONEAREST, kMax<int>, {0, 0, 0, 0, 0, 0}},
-               {FE_TONEAREST, kMin<int>, {kMax<int>, kMax<int>, kMin<int>, 0, kMax<int>, kMin<int>}}};
+  } cases[] = {{mxcsr::kNearest, 1, {2, 4, -2, 0, 0, -2}},
+               {mxcsr::kUp, 1, {3, 4, -2, 0, 1, -1}},
+               {mxcsr::kNearest, -3, {40, 56, -40, 0, 8, -24}},
+               {mxcsr::kNearest, kMax<int>, {0, 0, 0, 0, 0, 0}},
+               {mxcsr::kNearest, kMin<int>, {kMax<int>, kMax<int>, kMin<int>, 0, kMax<int>, kMin<int>}}};
   for (const auto& [mode, scaleFactor, expected] : cases) {
     std::vector<Kpl16s> shorts(signal.begin(), signal.end());
     std::vector<Kpl32s> ints = signal;
-    std::fesetround(mode);
-    kplsIIR32f_16s_ISfs(shorts.data(), 6, single, scaleFactor);
-    kplsIIR64f_32s_ISfs(ints.data(), 6, wide, scaleFactor);
-    std::fesetround(FE_TONEAREST);
+    calledInMode(mode, kplsIIR32f_16s_ISfs)(shorts.data(), 6, single.get(), scaleFactor);
+    calledInMode(mode, kplsIIR64f_32s_ISfs)(ints.data(), 6, wide.get(), scaleFactor);
     EXPECT_EQ(ints, expected);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(shorts[k], saturate<Kpl16s>(expected[k])) << scaleFactor;
   }

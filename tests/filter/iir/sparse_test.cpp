@@ -1,4 +1,5 @@
-#include "filter/iir/reference.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -41,7 +42,7 @@ TEST(SparseIir, FollowsTheDefinition) {
   expectStream({2, 5}, {19, 40}, false);
 }
 
-TEST(SparseIir, SizesAndRefusals) {
+TEST(SparseIir, SizesAndBadArguments) {
   int size = 0;
   EXPECT_EQ(kplsIIRSparseGetStateSize_32f(1, 0, 0, 0, &size), kplStatusOk);
   EXPECT_EQ(kplsIIRSparseGetStateSize_32f(1, 1, 0, 1, &size), kplStatusOk);

@@ -1,4 +1,5 @@
-#include "filter/iir/reference.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -27,10 +28,10 @@ Signal zeroPhase(Reference filter, const Signal& steady, const Signal& x) {
 
 template <class Tap, class Sample>
 void expectZeroPhase(int sizeOf10, auto getSize, auto init, auto filter, auto filterInPlace, auto get, auto set) {
-  EXPECT_EQ(GuardedState::sizeOf(getSize, 10), sizeOf10);
+  EXPECT_EQ(sizeFrom(getSize, 10), sizeOf10);
   for (const int order : {1, 2, 3, 6}) {
     const std::vector<Tap> taps = stableTaps<Tap>(1, order), custom = uniformValues<Tap>(order);
-    const Signal steady = steadyState({order, exactly(taps), Signal(order)});
+    const Signal steady = steadyState({order, exact(taps), Signal(order)});
     const GuardedState state(getSize, init, taps, order, custom, order % 2 ? 1 : kAtEnd);
     const GuardedState twin(getSize, init, taps, order);
     const std::vector<Tap> startUp = twin.delayLine(get, order);
@@ -38,13 +39,13 @@ void expectZeroPhase(int sizeOf10, auto getSize, auto init, auto filter, auto fi
     ASSERT_EQ(set(twin, custom.data()), kplStatusOk);
 
     // The caller's delay line counts for the first call only.
-    Signal start = exactly(custom);
+    Signal start = exact(custom);
     for (const int len : {3 * order + 1, 1024, 1025}) {
       const std::vector<Sample> signal = uniformValues<Sample>(len, 0, 1, len);
       const Guarded<Sample> src(signal), dst(len, 1), srcDst(signal);
       ASSERT_EQ(filter(src, dst, len, state), kplStatusOk);
       ASSERT_EQ(filterInPlace(srcDst, len, twin), kplStatusOk);
-      const Signal expected = zeroPhase({order, exactly(taps), std::exchange(start, steady)}, steady, exactly(signal));
+      const Signal expected = zeroPhase({order, exact(taps), std::exchange(start, steady)}, steady, exact(signal));
       EXPECT_LE(relativeError(dst.values(), expected), 10 * std::numeric_limits<Sample>::epsilon())
           << order << " " << len;
       EXPECT_TRUE(identical(srcDst.values(), dst.values()));
@@ -65,7 +66,7 @@ TEST(ZeroPhase, FollowsTheDefinition) {
                                   kplsIIRIIR_64f_I, kplsIIRIIRGetDlyLine_64f, kplsIIRIIRSetDlyLine_64f);
 }
 
-TEST(ZeroPhase, Refusals) {
+TEST(ZeroPhase, BadArguments) {
   const auto build = [](std::vector<Kpl32f> taps) {
     return GuardedState(kplsIIRIIRGetStateSize_32f, kplsIIRIIRInit_32f, taps, 1);
   };

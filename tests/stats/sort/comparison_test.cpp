@@ -2,7 +2,9 @@
 
 #include <numeric>
 
-#include "sort_data.h"
+#include "fixture.h"
+#include "support/compare.h"
+#include "support/guarded.h"
 
 namespace kpl::test {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <numeric>
 
-#include "sort_data.h"
+#include "fixture.h"
+#include "support/calls.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -20,13 +22,6 @@ std::vector<Index> stableOrder(const std::vector<T>& values, bool descending) {
 template <class Length>
 using Query = KplStatus (*)(Length, KplDataType, Length*);
 
-template <class Length>
-Length sizeFrom(Query<Length> query, std::type_identity_t<Length> len, KplDataType type) {
-  Length size = -1;
-  EXPECT_EQ(query(len, type, &size), kplStatusOk);
-  return size;
-}
-
 template <class T, class Length>
 using ValueSort = KplStatus (*)(T*, Length, Kpl8u*);
 
@@ -37,7 +32,7 @@ void expectValueSorts(Query<Length> query, KplDataType type, ValueSort<T, Length
     for (const int len : {1, 2, 7, 3000}) {
       for (const std::vector<T>& input : sortInputs<T>(len, true)) {
         Guarded<T> values(input, len % 2 ? 1 : kAtEnd);
-        Guarded<> buffer(sizeFrom(query, len, type), len % 2 ? 3 : kAtEnd);
+        Guarded<> buffer(sizeFrom<Length>(query, len, type), len % 2 ? 3 : kAtEnd);
         ASSERT_EQ(sort(values, len, buffer), kplStatusOk);
         std::vector<T> expected;
         for (const int i : stableOrder<T, int>(input, sort == descend)) expected.push_back(input[i]);
@@ -80,7 +75,7 @@ void expectIndexSorts(Query<Index> query, KplDataType type, IndexSort<T, Index> 
     for (const auto& [len, stride] : {std::pair{1, kSize}, {7, -kSize}, {1000, kSize}, {301, kSize + 1}, {50, -25}}) {
       for (const std::vector<T>& input : sortInputs<T>(len, true)) {
         const int span = (len - 1) * std::abs(stride);
-        Guarded<> records(span + kSize), buffer(sizeFrom(query, len, type), len % 2 ? 3 : kAtEnd);
+        Guarded<> records(span + kSize), buffer(sizeFrom<Index>(query, len, type), len % 2 ? 3 : kAtEnd);
         Kpl8u* const pFirst = records.data() + (stride < 0 ? span : 0);
         for (int i = 0; i < len; ++i) storeAs(pFirst + i * stride, input[i]);
         const auto before = records.values();
@@ -139,7 +134,7 @@ void expectSizes(Query<Length> query, std::array<int, 9> sizes, std::type_identi
   EXPECT_EQ(query(0, 0, &size), kplStatusSize);
   EXPECT_EQ(query(longest + 1, kpl64s, &size), kplStatusSizeOverflow);
   EXPECT_EQ(size, -1);
-  EXPECT_GE(sizeFrom(query, longest, kpl64s), kMax<Length> - 7);
+  EXPECT_GE(sizeFrom<Length>(query, longest, kpl64s), kMax<Length> - 7);
   EXPECT_EQ(query(kMax<Length>, kpl32fc, &size), kplStatusDataType);
   for (int i = 0; i < 9; ++i) {
     size = -1;

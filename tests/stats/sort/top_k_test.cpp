@@ -2,7 +2,9 @@
 
 #include <cfenv>
 
-#include "sort_data.h"
+#include "fixture.h"
+#include "support/calls.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -23,8 +25,7 @@ List<T> topOf(const std::vector<T>& stream, const std::vector<int>& blocks, int 
   EXPECT_EQ(init(values, indices, dstLen), kplStatusOk);
   int position = 0;
   for (const int len : blocks) {
-    Kpl64s size = 0;
-    EXPECT_EQ(kplsTopKGetBufferSize(len, dstLen, std::floating_point<T> ? kpl32f : kpl32s, hint, &size), kplStatusOk);
+    const auto size = sizeFrom<Kpl64s>(kplsTopKGetBufferSize, len, dstLen, kDataType<T>, hint);
     Guarded<> samples((len - 1) * stride + 4), buffer(size, stride == 4 ? kAtEnd : 1);
     for (int i = 0; i < len; ++i) storeAs(samples.data() + i * stride, stream[position + i]);
     EXPECT_EQ(topK(reinterpret_cast<T*>(samples.data()), position, stride, len, values, indices, dstLen, hint, buffer),

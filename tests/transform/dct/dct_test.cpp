@@ -1,30 +1,20 @@
 #include <kpl/fft/fft.h>
 #include <kpl/transform/dct.h>
 
-#include <climits>
-#include <numbers>
-
-#include "support/guarded.h"
+#include "support/calls.h"
+#include "support/compare.h"
 #include "support/values.h"
 
 namespace kpl::test {
 namespace {
 
-using Sizes = std::array<int, 3>;
-
-Sizes sizesOf(auto getSize, auto... arguments) {
-  Sizes sizes{};
-  EXPECT_EQ(getSize(arguments..., kplHintFast, &sizes[0], &sizes[1], &sizes[2]), kplStatusOk);
-  return sizes;
-}
-
 template <class T>
-std::vector<long double> byDefinition(const std::vector<T>& src, bool inverse) {
+std::vector<Real> byDefinition(const std::vector<T>& src, bool inverse) {
   const int len = src.size();
-  std::vector<long double> cosines(4 * len), dst(len);
-  for (int j = 0; j < 4 * len; ++j) cosines[j] = std::cos(std::numbers::pi_v<long double> * j / (2 * len));
+  std::vector<Real> cosines(4 * len), dst(len);
+  for (int j = 0; j < 4 * len; ++j) cosines[j] = std::cos(kPi * j / (2 * len));
   for (int k = 0; k < len; ++k) {
-    const long double scale = std::sqrt((k == 0 ? 1.0L : 2.0L) / len);
+    const Real scale = std::sqrt((k == 0 ? 1.0L : 2.0L) / len);
     for (int n = 0; n < len; ++n)
       dst[inverse ? n : k] += scale * cosines[(2 * n + 1) * k % (4 * len)] * src[inverse ? k : n];
   }
@@ -37,11 +27,11 @@ void expectDct(auto getSize, auto init, KplStatus transform(const T*, T*, const 
   std::vector<int> lengths{127, 128, 129, 130, 1000, 1024, 1025, 2048};
   for (int len = 1; len <= 70; ++len) lengths.push_back(len);
   for (const int len : lengths) {
-    const auto [specBytes, initBytes, workBytes] = sizesOf(getSize, len);
+    const auto [specBytes, initBytes, workBytes] = sizesFrom(getSize, len);
     Guarded<> memory(specBytes, 1), initBuffer(initBytes, 1), work(workBytes, 1);
-    Kpl8u* const pWork = workBytes > 0 ? work.data() : nullptr;
+    Kpl8u* const pWork = work.orNull();
     Spec* pSpec;
-    ASSERT_EQ(init(&pSpec, len, kplHintFast, memory, initBytes > 0 ? initBuffer.data() : nullptr), kplStatusOk);
+    ASSERT_EQ(init(&pSpec, len, kplHintFast, memory, initBuffer.orNull()), kplStatusOk);
 
     const auto x = uniformValues<T>(len, -1, 1, len);
     Guarded<T> dst(len), both(x, 3);
@@ -69,20 +59,20 @@ TEST(Dct, MiddleSampleKeepsANegativeZero) {
 }
 
 TEST(Dct, SizesShowTheMethod) {
-  EXPECT_EQ(sizesOf(kplsDCTFwdGetSize_32f, 8), (Sizes{160, 0, 0}));
-  EXPECT_EQ(sizesOf(kplsDCTInvGetSize_64f, 1), (Sizes{168, 0, 0}));
-  EXPECT_EQ(sizesOf(kplsDCTFwdGetSize_64f, 3), (Sizes{288, 0, 88}));
-  EXPECT_EQ(sizesOf(kplsDCTInvGetSize_32f, 45), (Sizes{912, 0, 244}));
+  EXPECT_EQ(sizesFrom(kplsDCTFwdGetSize_32f, 8), (Sizes{160, 0, 0}));
+  EXPECT_EQ(sizesFrom(kplsDCTInvGetSize_64f, 1), (Sizes{168, 0, 0}));
+  EXPECT_EQ(sizesFrom(kplsDCTFwdGetSize_64f, 3), (Sizes{288, 0, 88}));
+  EXPECT_EQ(sizesFrom(kplsDCTInvGetSize_32f, 45), (Sizes{912, 0, 244}));
   for (const int order : {4, 11, 27}) {
-    const auto [spec, init, work] = sizesOf(kplsFFTGetSize_R_32f, order, kplTransformScaleNone);
+    const auto [spec, init, work] = sizesFrom(kplsFFTGetSize_R_32f, order, kplTransformScaleNone);
     const int bytes = 4 << order;
-    EXPECT_EQ(sizesOf(kplsDCTFwdGetSize_32f, 1 << order),
+    EXPECT_EQ(sizesFrom(kplsDCTFwdGetSize_32f, 1 << order),
               (Sizes{spec + bytes + 192, init ? init + 64 : 0, work + bytes + 64}));
   }
   for (const auto& [len, points, order] : {std::array{46, 23, 6}, {47, 47, 7}, {66, 33, 7}, {16777215, 16777215, 25}}) {
-    const auto [spec, init, work] = sizesOf(kplsFFTGetSize_C_64fc, order, kplTransformScaleNone);
+    const auto [spec, init, work] = sizesFrom(kplsFFTGetSize_C_64fc, order, kplTransformScaleNone);
     const int bytes = 16 << order;
-    EXPECT_EQ(sizesOf(kplsDCTFwdGetSize_64f, len),
+    EXPECT_EQ(sizesFrom(kplsDCTFwdGetSize_64f, len),
               (Sizes{spec + 48 * points + bytes + 192, std::max(init, work) + 64, work + bytes + 64}));
   }
 }
@@ -90,23 +80,23 @@ TEST(Dct, SizesShowTheMethod) {
 TEST(Dct, Limits) {
   int size;
   const auto refuses = [&](auto getSize, int len) { return getSize(len, 0, &size, &size, &size) == kplStatusSize; };
-  for (const int len : {1 << 28, (1 << 25) + 1, INT_MAX, INT_MIN})
+  for (const int len : {1 << 28, (1 << 25) + 1, kMax<int>, kMin<int>})
     EXPECT_TRUE(refuses(kplsDCTFwdGetSize_32f, len)) << len;
   for (const int len : {1 << 27, (1 << 24) + 1}) EXPECT_TRUE(refuses(kplsDCTFwdGetSize_64f, len)) << len;
   for (const Sizes& largest :
-       {sizesOf(kplsDCTFwdGetSize_32f, (1 << 25) - 1), sizesOf(kplsDCTFwdGetSize_64f, 1 << 26)}) {
+       {sizesFrom(kplsDCTFwdGetSize_32f, (1 << 25) - 1), sizesFrom(kplsDCTFwdGetSize_64f, 1 << 26)}) {
     EXPECT_GT(std::ranges::min(largest), 0);
   }
   EXPECT_EQ(kplsDCTFwdGetSize_32f(0, 0, nullptr, &size, &size), kplStatusSize);
-  EXPECT_EQ(kplsDCTFwdGetSize_32f(INT_MAX, 0, &size, &size, nullptr), kplStatusNullPointer);
+  EXPECT_EQ(kplsDCTFwdGetSize_32f(kMax<int>, 0, &size, &size, nullptr), kplStatusNullPointer);
 }
 
 TEST(Dct, BadArguments) {
-  Guarded<> memory(sizesOf(kplsDCTFwdGetSize_64f, 46)[0]), work(88);
+  Guarded<> memory(sizesFrom(kplsDCTFwdGetSize_64f, 46)[0]), work(88);
   Guarded<Kpl64f> data(3);
   DCTFwdSpec_64f* pSpec = nullptr;
   EXPECT_EQ(kplsDCTFwdInit_64f(nullptr, 0, 0, nullptr, nullptr), kplStatusSize);
-  EXPECT_EQ(kplsDCTFwdInit_64f(&pSpec, INT_MAX, 0, nullptr, nullptr), kplStatusNullPointer);
+  EXPECT_EQ(kplsDCTFwdInit_64f(&pSpec, kMax<int>, 0, nullptr, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsDCTFwdInit_64f(&pSpec, 46, 0, memory, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsDCTFwd_64f_I(data, pSpec, work), kplStatusNullPointer);
 

@@ -1,7 +1,7 @@
 // The order of the additions, which the place of an output in its call and the address of the destination decide.
 #include <numeric>
 
-#include "bank.h"
+#include "fixture.h"
 #include "transform/wavelet/interpolate.h"
 
 namespace kpl::test {
@@ -93,12 +93,11 @@ TEST(WaveletInterpolation, PhaseOneAdvancesByAnOutput) {
   using namespace wavelet;
   const Terms x{3, -1, 4, 1, -5, 9, 2, -6, 5, 3, -5, 8, 9, 7, -9, 3};
   for (Band band{{2}}; band.len() < 8; band.taps.push_back(band.len() + 2)) {
-    Guarded<> memory(j5_ownsUp2ConvInit_32f_new(nullptr, nullptr, band.len()));
-    auto* const pSpec = reinterpret_cast<Up2ConvSpec_32f*>(memory.data());
-    j5_ownsUp2ConvInit_32f_new(pSpec, band.taps.data(), band.len());
+    const Record<Up2ConvSpec_32f> spec(j5_ownsUp2ConvInit_32f_new(nullptr, nullptr, band.len()), kAtEnd);
+    j5_ownsUp2ConvInit_32f_new(spec, band.taps.data(), band.len());
     Guarded<float> dst(22);
-    j5_ownsUp2Conv_32f(pSpec, &x[4], dst, 22, 1);
-    j5_ownsUp2ConvAdd_32f(pSpec, &x[4], dst, 22, 1);
+    j5_ownsUp2Conv_32f(spec, &x[4], dst, 22, 1);
+    j5_ownsUp2ConvAdd_32f(spec, &x[4], dst, 22, 1);
     for (int n = 0; n < 22; ++n) ASSERT_EQ(dst[n], 2 * synthesised(band, x, n + 9)) << band.len() << " " << n;
   }
 }

@@ -1,8 +1,7 @@
 // Streams against the defining sums. The taps and samples are such that every order of summation is exact.
-#include <cfenv>
-#include <climits>
 
-#include "bank.h"
+#include "fixture.h"
+#include "support/compare.h"
 
 namespace kpl::test {
 namespace {
@@ -73,7 +72,7 @@ void expectSynthesis(const Synthesis<T, State>& kind, const Band& low, const Ban
                        Guarded(stretchOf(highBand, done, len)), len, dst, *bank),
               kplStatusOk);
     for (int n = 0; n < 2 * len; ++n) {
-      long double expected = synthesised(low, lowBand, 2 * done + n) + synthesised(high, highBand, 2 * done + n);
+      Real expected = synthesised(low, lowBand, 2 * done + n) + synthesised(high, highBand, 2 * done + n);
       if constexpr (std::integral<T>) expected = scaledExactly<T>(static_cast<int>(4 * expected), 2);
       ASSERT_EQ(loadOne(dst + n), expected) << 2 * done + n;
     }
@@ -112,9 +111,7 @@ TEST(WaveletStream, IntegersRoundToNearestInEveryMode) {
   const Bank bank(kInv16s, {{1, 1}}, {{0}});
   const float low[] = {2.5, -3.5, NAN}, high[3] = {};
   std::vector<Kpl16s> dst(6);
-  std::fesetround(FE_UPWARD);
-  kplsWTInv_32f16s(low, high, 3, dst.data(), bank);
-  std::fesetround(FE_TONEAREST);
+  inMode(mxcsr::kUp, [&] { kplsWTInv_32f16s(low, high, 3, dst.data(), bank); });
   EXPECT_EQ(dst, (std::vector<Kpl16s>{2, 2, -4, -4, 0, 0}));
 }
 
@@ -149,9 +146,9 @@ TEST(WaveletState, Sizes) {
     EXPECT_EQ(getSize(2, 0, -2, 0, -2, nullptr), kplStatusNullPointer);
     EXPECT_EQ(sizeOf(getSize, kpl64f, 0, -2), Answer(kplStatusDataType, 0));
     EXPECT_EQ(sizeOf(getSize, kpl32f, 0, -2), Answer(kplStatusSize, 64));
-    EXPECT_EQ(sizeOf(getSize, kpl16u, 1, INT_MIN), Answer(kplStatusWtOffset, 4160));
-    EXPECT_EQ(sizeOf(getSize, kpl32f, 1, INT_MAX), Answer(kplStatusSizeOverflow, 0));
-    EXPECT_EQ(sizeOf(getSize, kpl32f, INT_MAX, 0), Answer(kplStatusSizeOverflow, 0));
+    EXPECT_EQ(sizeOf(getSize, kpl16u, 1, kMin<int>), Answer(kplStatusWtOffset, 4160));
+    EXPECT_EQ(sizeOf(getSize, kpl32f, 1, kMax<int>), Answer(kplStatusSizeOverflow, 0));
+    EXPECT_EQ(sizeOf(getSize, kpl32f, kMax<int>, 0), Answer(kplStatusSizeOverflow, 0));
   }
 }
 

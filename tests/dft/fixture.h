@@ -3,8 +3,8 @@
 
 #include <kpl/dft/dft.h>
 
+#include "support/compare.h"
 #include "support/guarded.h"
-#include "support/values.h"
 
 namespace kpl::test {
 
@@ -30,7 +30,7 @@ inline DftSizes query(decltype(kplsDFTGetSize_C_32fc) getSize, int len, KplTrans
 struct Any {
   Any(void* p) : address(p) {}
   template <class T>
-  Any(const Guarded<T>& memory) : address(memory.size() > 0 ? memory.data() : nullptr) {}
+  Any(const Guarded<T>& memory) : address(memory.orNull()) {}
   template <class T>
   operator T*() const {
     return static_cast<T*>(address);

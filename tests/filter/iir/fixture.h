@@ -3,24 +3,13 @@
 
 #include <kpl/kpls.h>
 
-#include "support/guarded.h"
+#include "support/calls.h"
+#include "support/exact.h"
 #include "support/values.h"
 
 namespace kpl::test {
 
 using Signal = std::vector<Exact>;
-
-template <class T>
-Signal exactly(const std::vector<T>& values) {
-  Signal signal;
-  for (const T& value : values) signal.push_back(exact(value));
-  return signal;
-}
-
-template <class T>
-std::vector<T> slice(const std::vector<T>& values, Count first, Count len) {
-  return {values.begin() + first, values.begin() + first + len};
-}
 
 /// Random taps of a cascade, none of them negligible. a0 is not 1, and outweighs the rest of its denominator.
 template <class Tap>
@@ -58,11 +47,12 @@ class GuardedState {
   template <class Tap, class Delay>
   GuardedState(KplStatus (*getSize)(int, int*), KplStatus (*init)(IIRState**, const Tap*, int, const Delay*, Kpl8u*),
                const std::vector<Tap>& taps, int order, const std::vector<Delay>& delay = {}, Placement placement = 1)
-      : buffer_(sizeOf(getSize, order), placement) {
+      : buffer_(sizeFrom(getSize, order), placement) {
     const Guarded<Delay> guardedDelay(delay, 3);
     status = init(&pState_, Guarded(taps, 1), order, delay.empty() ? nullptr : guardedDelay.data(), buffer_);
   }
 
+  IIRState* get() const { return pState_; }
   operator IIRState*() const { return pState_; }
 
   template <class Delay>
@@ -70,12 +60,6 @@ class GuardedState {
     const Guarded<Delay> delay(len, 1);
     EXPECT_EQ(get(pState_, delay), kplStatusOk);
     return delay.values();
-  }
-
-  static int sizeOf(KplStatus (*getSize)(int, int*), int order) {
-    int size = 0;
-    EXPECT_EQ(getSize(order, &size), kplStatusOk);
-    return size;
   }
 
   KplStatus status;

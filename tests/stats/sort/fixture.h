@@ -1,7 +1,6 @@
 // Inputs for the sorts, and the order of the radix sorts by its definition.
 #pragma once
 
-#include "support/guarded.h"
 #include "support/values.h"
 
 namespace kpl::test {

@@ -1,23 +1,21 @@
-// Vectors of many lengths and alignments for the reductions, and exact arithmetic to compare them with.
+// Vectors of many lengths and alignments for the reductions.
 #pragma once
 
 #include <kpl/kpls.h>
 #include <xmmintrin.h>
 
 #include <array>
-#include <climits>
 #include <functional>
 #include <numeric>
 
+#include "support/compare.h"
 #include "support/guarded.h"
 #include "support/values.h"
 
 namespace kpl::test {
 
-using Real = long double;
-
-inline constexpr float kNaN = NAN, kInf = INFINITY;
-inline constexpr int kScaleFactors[] = {INT_MIN, -64, -32, -31, -16, -3, -1, 0, 1, 2, 15, 31, 32, 40, 63, 64, INT_MAX};
+inline constexpr int kScaleFactors[] = {kMin<int>, -64, -32, -31, -16, -3, -1, 0,        1,
+                                        2,         15,  31,  32,  40,  63, 64, kMax<int>};
 
 /// A guarded array that can also be read as a range, however it is aligned. By default it starts on a page boundary.
 template <class T>
@@ -80,7 +78,7 @@ void forEachSignal(const std::type_identity_t<std::function<void(const Signal<T>
 template <class A, class B>
 void forEachPair(const std::type_identity_t<std::function<void(const Signal<A>&, const Signal<B>&)>>& check) {
   forEachSignal<A>([&, seed = 9000](const Signal<A>& a) mutable {
-    for (Placement placement : {kAtEnd, 0, 1, 4, 8}) check(a, Signal(sampleValues<B>(a.len(), ++seed), placement));
+    for (Placement placement : kPlacements) check(a, Signal(sampleValues<B>(a.len(), ++seed), placement));
   });
 }
 
@@ -95,9 +93,9 @@ Result resultOf(KplStatus (*function)(const T*, int, Result*, Extra...), const s
 
 /// Compares both placements of an element-wise function with the reference: exactly, or to a relative tolerance.
 template <class T, class... Args>
-void checkElementWise(KplStatus (*into)(const T*, T*, int, Args...), KplStatus (*inPlace)(T*, int, Args...),
-                      const std::type_identity_t<std::function<T(T)>>& reference, Real tolerance,
-                      std::type_identity_t<Args>... args) {
+void expectElementWise(KplStatus (*into)(const T*, T*, int, Args...), KplStatus (*inPlace)(T*, int, Args...),
+                       const std::type_identity_t<std::function<T(T)>>& reference, Real tolerance,
+                       std::type_identity_t<Args>... args) {
   forEachSignal<T>([&](const Signal<T>& x) {
     const Guarded<T> y(x.len()), same(x.values(), x.offset());
     ASSERT_EQ(into(x.data(), y, x.len(), args...), kplStatusOk);
@@ -110,18 +108,6 @@ void checkElementWise(KplStatus (*into)(const T*, T*, int, Args...), KplStatus (
           << show(x[i]) << " became " << show(results[i]);
     }
   });
-}
-
-template <class T>
-T saturated(Real x) {
-  return static_cast<T>(std::clamp<Real>(x, kMin<T>, kMax<T>));
-}
-
-inline Real scaled(Real x, int scaleFactor) { return std::ldexp(x, -std::clamp(scaleFactor, -999, 999)); }
-
-template <class T>
-T rounded(Real x, int scaleFactor) {
-  return saturated<T>(std::nearbyint(scaled(x, scaleFactor)));
 }
 
 }  // namespace kpl::test

@@ -3,7 +3,8 @@
 
 #include <kpl/transform/wavelet.h>
 
-#include "support/guarded.h"
+#include "support/calls.h"
+#include "support/exact.h"
 #include "support/values.h"
 
 namespace kpl::test {
@@ -13,12 +14,6 @@ struct Band {
   int offset = 0;
   int len() const { return taps.size(); }
 };
-
-template <class T>
-inline constexpr KplDataType kTypeOf = std::same_as<T, Kpl32f> ? kpl32f
-                                       : sizeof(T) == 1        ? kpl8u
-                                       : std::is_signed_v<T>   ? kpl16s
-                                                               : kpl16u;
 
 /// The functions of one kind of state.
 template <class State, class Run>
@@ -38,12 +33,12 @@ using Synthesis = Kind<State, KplStatus (*)(const float*, const float*, int, T*,
 template <class T, class State>
 constexpr Analysis<T, State> kindOf(KplStatus run(const T*, float*, float*, int, State*), auto init, auto get,
                                     auto set) {
-  return {kplsWTFwdGetSize, kTypeOf<T>, init, run, get, set};
+  return {kplsWTFwdGetSize, kDataType<T>, init, run, get, set};
 }
 template <class T, class State>
 constexpr Synthesis<T, State> kindOf(KplStatus run(const float*, const float*, int, T*, State*), auto init, auto get,
                                      auto set) {
-  return {kplsWTInvGetSize, kTypeOf<T>, init, run, get, set};
+  return {kplsWTInvGetSize, kDataType<T>, init, run, get, set};
 }
 
 inline constexpr auto kFwd32f =
@@ -63,26 +58,16 @@ inline constexpr auto kInv16u =
 inline constexpr auto kInv16s =
     kindOf(kplsWTInv_32f16s, kplsWTInvInit_32f16s, kplsWTInvGetDlyLine_32f16s, kplsWTInvSetDlyLine_32f16s);
 
-/// It passes for its state, which lies as far from a 64-byte boundary as it can.
+/// A state after its init.
 template <class State>
-class Bank {
- public:
+struct Bank : Record<State> {
   template <class Run>
-  Bank(const Kind<State, Run>& kind, const Band& low, const Band& high) : memory_(sizeOf(kind, low, high), 1) {
+  Bank(const Kind<State, Run>& kind, const Band& low, const Band& high)
+      : Record<State>(sizeFrom(kind.getSize, kind.type, low.len(), low.offset, high.len(), high.offset)) {
     EXPECT_EQ(
         kind.init(*this, Guarded(low.taps, 1), low.len(), low.offset, Guarded(high.taps), high.len(), high.offset),
         kplStatusOk);
   }
-  operator State*() const { return reinterpret_cast<State*>(memory_.data()); }
-
- private:
-  static int sizeOf(const auto& kind, const Band& low, const Band& high) {
-    int bytes = 0;
-    EXPECT_EQ(kind.getSize(kind.type, low.len(), low.offset, high.len(), high.offset, &bytes), kplStatusOk);
-    return bytes;
-  }
-
-  Guarded<> memory_;
 };
 
 /// Element i of a stream that zeros precede.
@@ -99,19 +84,12 @@ std::vector<float> stretchOf(const std::vector<T>& stream, int first, int len) {
 }
 
 template <class T>
-long double analysed(const Band& band, const std::vector<T>& x, int n) {
-  long double sum = 0;
-  for (int j = 0; j < band.len(); ++j) sum += 1.0L * band.taps[j] * sampleAt(x, 2 * n - band.offset - j);
-  return sum;
+Real analysed(const Band& band, const std::vector<T>& x, int n) {
+  return convolutionAt(band.taps, x, 2 * n - band.offset).value.real();
 }
 
-inline long double synthesised(const Band& band, const std::vector<float>& x, int n) {
-  long double sum = 0;
-  for (int j = 0; j < band.len(); ++j) {
-    const int place = n - std::abs(band.offset) - j;
-    if (place % 2 == 0) sum += 1.0L * band.taps[j] * sampleAt(x, place / 2);
-  }
-  return sum;
+inline Real synthesised(const Band& band, const std::vector<float>& x, int n) {
+  return convolutionAt(band.taps, x, n - std::abs(band.offset), 2).value.real();
 }
 
 }  // namespace kpl::test

@@ -7,19 +7,15 @@
 #include <functional>
 #include <numeric>
 
-#include "stream.h"
+#include "support/compare.h"
+#include "support/guarded.h"
+#include "support/values.h"
 
 namespace kpl::test {
 
 struct Resampling {
   int up = 1, upPhase = 0, down = 1, downPhase = 0;
 };
-
-template <class Tap>
-inline constexpr KplDataType kTypeCode = std::same_as<Tap, Kpl32f>    ? kpl32f
-                                         : std::same_as<Tap, Kpl64f>  ? kpl64f
-                                         : std::same_as<Tap, Kpl32fc> ? kpl32fc
-                                                                      : kpl64fc;
 
 template <class Spec, class T>
 using FilterFunction = KplStatus (*)(const T*, T*, int, Spec*, const T*, T*, Kpl8u*);
@@ -53,7 +49,7 @@ template <class Tap, class Spec, class T>
 Filter<T> singleRate(KplStatus init(const Tap*, int, KplAlgorithmCode, Spec*), FilterFunction<const Spec, T> function,
                      const std::vector<Tap>& taps, KplAlgorithmCode code) {
   int specSize = 0, bufSize = 0;
-  EXPECT_EQ(Complex<Tap> == Complex<T> ? kplsFIRSRGetSize(taps.size(), kTypeCode<Tap>, &specSize, &bufSize)
+  EXPECT_EQ(Complex<Tap> == Complex<T> ? kplsFIRSRGetSize(taps.size(), kDataType<Tap>, &specSize, &bufSize)
                                        : kplsFIRSRGetSize32f_32fc(taps.size(), &specSize, &bufSize),
             kplStatusOk);
   Filter<T> filter(specSize, bufSize, function);
@@ -66,7 +62,7 @@ Filter<T> multiRate(KplStatus init(const Tap*, int, int, int, int, int, Spec*), 
                     const std::vector<Tap>& taps, Resampling r) {
   int specSize = 0, bufSize = 0;
   EXPECT_EQ(Complex<Tap> == Complex<T>
-                ? kplsFIRMRGetSize(taps.size(), r.up, r.down, kTypeCode<Tap>, &specSize, &bufSize)
+                ? kplsFIRMRGetSize(taps.size(), r.up, r.down, kDataType<Tap>, &specSize, &bufSize)
                 : kplsFIRMRGetSize32f_32fc(taps.size(), r.up, r.down, &specSize, &bufSize),
             kplStatusOk);
   Filter<T> filter(specSize, bufSize, function);
@@ -74,18 +70,6 @@ Filter<T> multiRate(KplStatus init(const Tap*, int, int, int, int, int, Spec*), 
                  reinterpret_cast<Spec*>(filter.spec.data())),
             kplStatusOk);
   return filter;
-}
-
-/// Output n by the definition, for a stream with zeros before it.
-template <class Tap, class T>
-Exact definingSum(const std::vector<Tap>& taps, const std::vector<T>& stream, Resampling r, Count n) {
-  const Count at = n * r.down + r.downPhase - r.upPhase;
-  Exact sum = 0;
-  for (Count k = (at + r.up) % r.up; k < std::ssize(taps) && k <= at; k += r.up) {
-    const Exact h = exact(taps[k]), x = exact(stream[(at - k) / r.up]);
-    sum += Exact(h.real() * x.real() - h.imag() * x.imag(), h.real() * x.imag() + h.imag() * x.real());
-  }
-  return sum;
 }
 
 /// Runs a stream through calls of these lengths, once apart and once in place, and compares the outputs with the
@@ -101,7 +85,9 @@ void expectStream(const Filter<T>& filter, const std::vector<Tap>& taps, Resampl
   std::vector<T> padded(depth);
   append(padded, stream);
   std::vector<Exact> expected(stream.size() / r.down * r.up);
-  for (Count n = 0; n < std::ssize(expected); ++n) expected[n] = definingSum(taps, stream, r, n);
+  for (Count n = 0; n < std::ssize(expected); ++n) {
+    expected[n] = convolutionAt(taps, stream, n * r.down + r.downPhase - r.upPhase, r.up).value;
+  }
 
   for (const bool inPlace : {false, true}) {
     Guarded<T> first(lineLen), second(lineLen, 0);
