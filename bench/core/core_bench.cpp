@@ -3,41 +3,22 @@
 
 #include <algorithm>
 
-#include "support/meter.h"
+#include "support/element_wise.h"
 
 namespace kpl::bench {
 namespace {
 
-constexpr int kLen = 1024;
+constexpr auto unchanged = scalarLoop([](auto x) { return x; });
+constexpr auto rounded = scalarLoop([](float x) { return std::lrint(std::clamp(x, -32768.0f, 32767.0f)); });
 
-const Row copy("kplsCopy_32f, 1024", 3, [](Meter& meter) {
-  Array<Kpl32f> src(kLen), dst(kLen);
-  const auto loop = [pSrc = src.data(), pDst = dst.data()] {
-    for (int i = 0; i < kLen; ++i) pDst[i] = pSrc[i];
-  };
-  meter.against(
-      "scalar loop", [&] { kplsCopy_32f(src, dst, kLen); }, loop);
-});
+constexpr Range kWords{-30000, 30000};
 
-const Row widening("kplsConvert_16s32f, 1024", 2.5, [](Meter& meter) {
-  Array<Kpl16s> src(kLen, -30000, 30000);
-  Array<Kpl32f> dst(kLen);
-  const auto loop = [pSrc = src.data(), pDst = dst.data()] {
-    for (int i = 0; i < kLen; ++i) pDst[i] = pSrc[i];
-  };
-  meter.against(
-      "scalar loop", [&] { kplsConvert_16s32f(src, dst, kLen); }, loop);
-});
-
-const Row rounding("kplsConvert_32f16s_Sfs, nearest even, 1024", 4.5, [](Meter& meter) {
-  Array<Kpl32f> src(kLen, -30000, 30000);
-  Array<Kpl16s> dst(kLen);
-  const auto loop = [pSrc = src.data(), pDst = dst.data()] {
-    for (int i = 0; i < kLen; ++i) pDst[i] = std::lrint(std::clamp(pSrc[i], -32768.0f, 32767.0f));
-  };
-  meter.against(
-      "scalar loop", [&] { kplsConvert_32f16s_Sfs(src, dst, kLen, kplRoundNearestEven, 0); }, loop);
-});
+const Row rows[] = {
+    {"kplsCopy_32f, 1024", 3, elementWise(kplsCopy_32f, unchanged, kWords)},
+    {"kplsConvert_16s32f, 1024", 2.5, elementWise(kplsConvert_16s32f, unchanged, kWords)},
+    {"kplsConvert_32f16s_Sfs, 1024, nearest even", 4.5,
+     elementWise(kplsConvert_32f16s_Sfs, rounded, kWords, kplRoundNearestEven, 0)},
+};
 
 }  // namespace
 }  // namespace kpl::bench

@@ -11,13 +11,11 @@ bool addRows(const std::string& name, KplStatus (*transform)(const T*, T*, const
              auto init, std::initializer_list<std::pair<int, double>> rows) {
   for (const auto& row : rows) {
     Row(name + ", " + std::to_string(row.first), row.second, [=, len = row.first](Meter& meter) {
-      int specSize, initSize, workSize;
-      getSize(len, kplTransformScaleNone, kplHintFast, &specSize, &initSize, &workSize);
-      Array<> spec(specSize), buffer(initSize), work(workSize);
-      auto* const pSpec = reinterpret_cast<Spec*>(spec.data());
-      init(len, kplTransformScaleNone, kplHintFast, pSpec, buffer);
+      const auto memory = TransformMemory<Spec>::from(getSize, len, kplTransformScaleNone);
+      init(len, kplTransformScaleNone, kplHintFast, memory.record, memory.init);
       Array<T> src(len + 2), dst(len + 2);
-      meter.againstPeak<T>(transformOperations(len) / (Complex<T> ? 1 : 2), [&] { transform(src, dst, pSpec, work); });
+      meter.againstPeak<T>(transformOperations(len) / (Complex<T> ? 1 : 2),
+                           [&] { transform(src, dst, memory.record, memory.work); });
     });
   }
   return true;
@@ -45,8 +43,8 @@ const bool added[] = {
              {1000, 0.55},
              {1001, 0},
              {1009, 0},
-             {1292, 0},
              {1200, 0},
+             {1292, 0},
              {48000, 0.55},
              {1000000, 0}}),
     addRows("kplsDFTFwd_RToCCS_32f", kplsDFTFwd_RToCCS_32f, kplsDFTGetSize_R_32f, kplsDFTInit_R_32f,

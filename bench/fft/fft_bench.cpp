@@ -11,28 +11,26 @@ Row row(const std::string& name, int order, double floor, double share, auto get
         KplStatus init(Spec**, int, KplTransformFlag, KplHint, Kpl8u*, Kpl8u*), auto transform) {
   const int len = 1 << order;
   return Row(name + ", " + std::to_string(len), floor, [=](Meter& meter) {
-    int specSize, initSize, workSize;
-    getSize(order, kplTransformScaleNone, kplHintFast, &specSize, &initSize, &workSize);
-    Array<> memory(specSize), initBuffer(initSize + 1), work(workSize + 1);
+    const auto memory = TransformMemory<Spec>::from(getSize, order, kplTransformScaleNone);
     Spec* spec;
-    init(&spec, order, kplTransformScaleNone, kplHintFast, memory, initBuffer);
+    init(&spec, order, kplTransformScaleNone, kplHintFast, memory.record, memory.init);
     Array<E> src(Complex<E> ? len : 2 * len, -1, 1), dst(Complex<E> ? len : 2 * len);
     meter.againstPeak<E>(share * transformOperations(len),
-                         [&] { transform(src.data(), dst.data(), spec, work.data()); });
+                         [&] { transform(src.data(), dst.data(), spec, memory.work.data()); });
   });
 }
 
-Row single(int order, double floor = 0) {
+Row complexSingle(int order, double floor = 0) {
   return row<Kpl32fc>("kplsFFTFwd_CToC_32fc", order, floor, 1, kplsFFTGetSize_C_32fc, kplsFFTInit_C_32fc,
                       kplsFFTFwd_CToC_32fc);
 }
 
-Row twice(int order, double floor = 0) {
+Row complexDouble(int order, double floor = 0) {
   return row<Kpl64fc>("kplsFFTFwd_CToC_64fc", order, floor, 1, kplsFFTGetSize_C_64fc, kplsFFTInit_C_64fc,
                       kplsFFTFwd_CToC_64fc);
 }
 
-Row split(int order) {
+Row splitSingle(int order) {
   return row<Kpl32f>("kplsFFTFwd_CToC_32f", order, 0, 1, kplsFFTGetSize_C_32f, kplsFFTInit_C_32f,
                      [len = 1 << order](Kpl32f* src, Kpl32f* dst, auto* spec, Kpl8u* work) {
                        kplsFFTFwd_CToC_32f(src, src + len, dst, dst + len, spec, work);
@@ -44,31 +42,31 @@ Row realSingle(const std::string& name, auto transform, int order, double floor 
 }
 
 const Row rows[] = {
-    single(4),
-    single(5),
-    single(6, 0.6),
-    single(7),
-    single(8),
-    single(9),
-    single(10, 0.7),
-    single(11),
-    single(12, 0.7),
-    single(13),
-    single(14),
-    single(15),
-    single(16, 0.47),
-    single(18),
-    single(20, 0.22),
-    twice(4),
-    twice(6),
-    twice(8),
-    twice(10, 0.75),
-    twice(12),
-    twice(14),
-    twice(16, 0.5),
-    twice(20),
-    split(10),
-    split(16),
+    complexSingle(4),
+    complexSingle(5),
+    complexSingle(6, 0.6),
+    complexSingle(7),
+    complexSingle(8),
+    complexSingle(9),
+    complexSingle(10, 0.7),
+    complexSingle(11),
+    complexSingle(12, 0.7),
+    complexSingle(13),
+    complexSingle(14),
+    complexSingle(15),
+    complexSingle(16, 0.47),
+    complexSingle(18),
+    complexSingle(20, 0.22),
+    complexDouble(4),
+    complexDouble(6),
+    complexDouble(8),
+    complexDouble(10, 0.75),
+    complexDouble(12),
+    complexDouble(14),
+    complexDouble(16, 0.5),
+    complexDouble(20),
+    splitSingle(10),
+    splitSingle(16),
     realSingle("kplsFFTFwd_RToCCS_32f", kplsFFTFwd_RToCCS_32f, 12, 0.5),
     realSingle("kplsFFTFwd_RToPerm_32f", kplsFFTFwd_RToPerm_32f, 10),
     realSingle("kplsFFTInv_PermToR_32f", kplsFFTInv_PermToR_32f, 10),

@@ -9,16 +9,31 @@ namespace {
 constexpr int kTurns = 60;
 constexpr double kSecondsPerTurn = 0.5e-3;  // short enough that some turns run undisturbed on a busy machine
 
-class RatioReporter : public benchmark::BenchmarkReporter {
-  bool ReportContext(const Context&) override { return true; }
+/// Takes the first of the fields that commas separate out of a row's name.
+std::string takeField(std::string& name) {
+  const std::size_t end = std::min(name.find(", "), name.size());
+  const std::string field = name.substr(0, end);
+  name.erase(0, end + 2);
+  return field;
+}
+
+/// Prints a table. Every program uses the same widths, so that their tables can be joined.
+class TableReporter : public benchmark::BenchmarkReporter {
+  bool ReportContext(const Context&) override {
+    std::printf("%-30s %7s  %-28s %10s %6s  %-16s %5s\n", "function", "size", "variant", "ns a call", "ratio",
+                "against", "floor");
+    return true;
+  }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
+      std::string variant = run.run_name.function_name;
+      const std::string function = takeField(variant), size = takeField(variant);
       const double ratio = run.counters.at("ratio"), floor = run.counters.at("floor");
-      std::printf("%-58s %12.0f ns %7.2f x %-24s", run.run_name.function_name.c_str(), run.counters.at("ns").value,
-                  ratio, run.report_label.c_str());
-      if (floor > 0) std::printf(" floor %g%s", floor, ratio < floor ? "  SLOW" : "");
+      std::printf("%-30s %7s  %-28s %10.0f %6.2f  %-*s", function.c_str(), size.c_str(), variant.c_str(),
+                  run.counters.at("ns").value, ratio, floor > 0 ? 16 : 0, run.report_label.c_str());
+      if (floor > 0) std::printf(" %5g%s", floor, ratio < floor ? "  SLOW" : "");
       std::printf("\n");
     }
   }
@@ -78,6 +93,6 @@ Row::Row(const std::string& name, double floor, std::function<void(Meter&)> meas
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  kpl::bench::RatioReporter reporter;
+  kpl::bench::TableReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 }

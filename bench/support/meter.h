@@ -2,7 +2,8 @@
 //
 //     const Row copy("kplsCopy_32f, 1024", 3, [](Meter& meter) {
 //       Array<Kpl32f> src(1024), dst(1024);
-//       meter.against("scalar loop", [&] { kplsCopy_32f(src, dst, 1024); }, [&] { for (...) dst[i] = src[i]; });
+//       const auto loop = [&] { for (...) dst[i] = src[i]; };
+//       meter.against(kScalarLoop, loop, [&] { kplsCopy_32f(src, dst, 1024); });
 //     });
 #pragma once
 
@@ -40,12 +41,41 @@ class Array {
   T* const data_;
 };
 
+/// The memory of a spec or a state, which it passes for.
+template <class Spec>
+struct Record : Array<> {
+  explicit Record(Count bytes) : Array(bytes) {}
+  operator Spec*() const { return reinterpret_cast<Spec*>(data()); }
+};
+
+/// What query(arguments..., &size) reports.
+int sizeFrom(auto query, auto... arguments) {
+  int size = 0;
+  query(arguments..., &size);
+  return size;
+}
+
+/// The memory of a transform, in the sizes that query(arguments..., hint, &record, &init, &work) reports.
+template <class Spec>
+struct TransformMemory {
+  Record<Spec> record;
+  Array<> init, work;
+
+  static TransformMemory from(auto query, auto... arguments) {
+    int record = 0, init = 0, work = 0;
+    query(arguments..., kplHintFast, &record, &init, &work);
+    return {Record<Spec>(record), Array<>(init), Array<>(work)};
+  }
+};
+
+inline constexpr char kScalarLoop[] = "scalar loop", kCLibrary[] = "C library";
+
 class Meter {
  public:
   explicit Meter(benchmark::State& state) : state_(state) {}
 
   /// How many times faster `subject` is than `yardstick`.
-  void against(const std::string& name, auto subject, auto yardstick) {
+  void against(const std::string& name, auto yardstick, auto subject) {
     compare(name, timed(subject), timed(yardstick), 1);
   }
 
@@ -81,7 +111,8 @@ class Meter {
 /// The operations that a complex transform of n points counts as; a real one counts half.
 inline double transformOperations(double n) { return 5 * n * std::log2(n); }
 
-/// One line of the report. `floor` is the ratio below which it is marked as slow; 0 if there is none.
+/// One line of the report. Its name is "function, size" or "function, size, variant". `floor` is the ratio below which
+/// it is marked as slow; 0 if there is none.
 struct Row {
   Row(const std::string& name, double floor, std::function<void(Meter&)> measure);
 };

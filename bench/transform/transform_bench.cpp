@@ -15,13 +15,11 @@ namespace {
 template <class T, class Spec>
 auto dct(int len, KplStatus (*transform)(const T*, T*, const Spec*, Kpl8u*), auto getSize, auto init) {
   return [=](Meter& meter) {
-    int specSize, initSize, workSize;
-    getSize(len, kplHintFast, &specSize, &initSize, &workSize);
-    Array<> memory(specSize), buffer(initSize), work(workSize);
+    const auto memory = TransformMemory<Spec>::from(getSize, len);
     Spec* pSpec;
-    init(&pSpec, len, kplHintFast, memory, buffer);
+    init(&pSpec, len, kplHintFast, memory.record, memory.init);
     Array<T> src(len), dst(len);
-    meter.againstPeak<T>(transformOperations(len) / 2, [&] { transform(src, dst, pSpec, work); });
+    meter.againstPeak<T>(transformOperations(len) / 2, [&] { transform(src, dst, pSpec, memory.work); });
   };
 }
 
@@ -30,12 +28,12 @@ void hilbert(Meter& meter) {
   constexpr int kLen = 1024;
   int specSize, bufferSize;
   kplsHilbertGetSize_32f32fc(kLen, kplHintFast, &specSize, &bufferSize);
-  Array<> memory(specSize), buffer(bufferSize);
-  auto* const pSpec = reinterpret_cast<HilbertSpec_32f32fc*>(memory.data());
-  kplsHilbertInit_32f32fc(kLen, kplHintFast, pSpec, buffer);
+  Record<HilbertSpec_32f32fc> spec(specSize);
+  Array<> buffer(bufferSize);
+  kplsHilbertInit_32f32fc(kLen, kplHintFast, spec, buffer);
   Array<Kpl32f> src(kLen);
   Array<Kpl32fc> dst(kLen);
-  meter.againstPeak<Kpl32f>(1.5 * transformOperations(kLen), [&] { kplsHilbert_32f32fc(src, dst, pSpec, buffer); });
+  meter.againstPeak<Kpl32f>(1.5 * transformOperations(kLen), [&] { kplsHilbert_32f32fc(src, dst, spec, buffer); });
 }
 
 constexpr int kSamples = 4096;
@@ -44,17 +42,14 @@ constexpr int kSamples = 4096;
 template <class State>
 auto bank(int tapsLen, auto getSize, auto init) {
   return [=](Meter& meter) {
-    int size;
-    getSize(kpl32f, tapsLen, 0, tapsLen, 0, &size);
-    Array<> memory(size);
-    auto* const pState = reinterpret_cast<State*>(memory.data());
+    Record<State> state(sizeFrom(getSize, kpl32f, tapsLen, 0, tapsLen, 0));
     Array<Kpl32f> taps(tapsLen), signal(kSamples), low(kSamples / 2), high(kSamples / 2);
-    init(pState, taps, tapsLen, 0, taps, tapsLen, 0);
+    init(state, taps, tapsLen, 0, taps, tapsLen, 0);
     meter.againstPeak<Kpl32f>(2.0 * tapsLen * kSamples, [&] {
       if constexpr (std::same_as<State, WTFwdState_32f>) {
-        kplsWTFwd_32f(signal, low, high, kSamples / 2, pState);
+        kplsWTFwd_32f(signal, low, high, kSamples / 2, state);
       } else {
-        kplsWTInv_32f(low, high, kSamples / 2, signal, pState);
+        kplsWTInv_32f(low, high, kSamples / 2, signal, state);
       }
     });
   };
@@ -62,23 +57,25 @@ auto bank(int tapsLen, auto getSize, auto init) {
 
 void haar(Meter& meter) {
   Array<Kpl32f> src(kSamples), low(kSamples / 2), high(kSamples / 2);
-  meter.against(
-      "scalar loop", [&] { kplsWTHaarFwd_32f(src, kSamples, low, high); },
-      [&] {
-        for (int i = 0; i < kSamples / 2; ++i) low[i] = src[2 * i] + (high[i] = (src[2 * i + 1] - src[2 * i]) / 2);
-      });
+  const auto loop = [pSrc = src.data(), pLow = low.data(), pHigh = high.data()] {
+    for (int i = 0; i < kSamples / 2; ++i) {
+      const float even = pSrc[2 * i], half = (pSrc[2 * i + 1] - even) / 2;
+      pLow[i] = even + half;
+      pHigh[i] = half;
+    }
+  };
+  meter.against(kScalarLoop, loop, [&] { kplsWTHaarFwd_32f(src, kSamples, low, high); });
 }
 
 void goertzel(Meter& meter) {
   Array<Kpl32f> src(kSamples);
   Array<Kpl32fc> value(1);
-  meter.against(
-      "scalar recurrence", [&] { kplsGoertz_32f(src, kSamples, value, 0.3f); },
-      [&] {
-        float last = 0, before = 0;
-        for (int n = 0; n < kSamples; ++n) before = std::exchange(last, -0.618f * last + (src[n] - before));
-        value[0] = {last, before};
-      });
+  const auto loop = [pSrc = src.data(), pValue = value.data()] {
+    float last = 0, before = 0;
+    for (int n = 0; n < kSamples; ++n) before = std::exchange(last, -0.618f * last + (pSrc[n] - before));
+    *pValue = {last, before};
+  };
+  meter.against(kScalarLoop, loop, [&] { kplsGoertz_32f(src, kSamples, value, 0.3f); });
 }
 
 const Row rows[] = {
@@ -88,10 +85,10 @@ const Row rows[] = {
     {"kplsDCTFwd_32f, 1000", 0, dct(1000, kplsDCTFwd_32f, kplsDCTFwdGetSize_32f, kplsDCTFwdInit_32f)},
     {"kplsDCTFwd_32f, 40", 0, dct(40, kplsDCTFwd_32f, kplsDCTFwdGetSize_32f, kplsDCTFwdInit_32f)},
     {"kplsHilbert_32f32fc, 1024", 0.4, hilbert},
-    {"kplsWTFwd_32f, 8 taps, 4096", 0.25, bank<WTFwdState_32f>(8, kplsWTFwdGetSize, kplsWTFwdInit_32f)},
-    {"kplsWTFwd_32f, 4 taps, 4096", 0, bank<WTFwdState_32f>(4, kplsWTFwdGetSize, kplsWTFwdInit_32f)},
-    {"kplsWTInv_32f, 8 taps, 4096", 0, bank<WTInvState_32f>(8, kplsWTInvGetSize, kplsWTInvInit_32f)},
-    {"kplsWTInv_32f, 4 taps, 4096", 0, bank<WTInvState_32f>(4, kplsWTInvGetSize, kplsWTInvInit_32f)},
+    {"kplsWTFwd_32f, 4096, 8 taps", 0.25, bank<WTFwdState_32f>(8, kplsWTFwdGetSize, kplsWTFwdInit_32f)},
+    {"kplsWTFwd_32f, 4096, 4 taps", 0, bank<WTFwdState_32f>(4, kplsWTFwdGetSize, kplsWTFwdInit_32f)},
+    {"kplsWTInv_32f, 4096, 8 taps", 0, bank<WTInvState_32f>(8, kplsWTInvGetSize, kplsWTInvInit_32f)},
+    {"kplsWTInv_32f, 4096, 4 taps", 0, bank<WTInvState_32f>(4, kplsWTInvGetSize, kplsWTInvInit_32f)},
     {"kplsWTHaarFwd_32f, 4096", 0, haar},
     {"kplsGoertz_32f, 4096", 0, goertzel},
 };

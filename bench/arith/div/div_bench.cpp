@@ -1,41 +1,29 @@
 #include <kpl/arith/div.h>
 
-#include "support/meter.h"
+#include "support/element_wise.h"
 
 namespace kpl::bench {
 namespace {
 
-constexpr int kLen = 1024;
+constexpr auto quotient = scalarLoop([]<class T>(T d, T x) -> T {
+  if constexpr (Complex<T>) {
+    const auto norm = d.re * d.re + d.im * d.im;
+    return {(x.re * d.re + x.im * d.im) / norm, (x.im * d.re - x.re * d.im) / norm};
+  } else {
+    return x / d;
+  }
+});
 
-/// Times function(d, x, dst, len, rest...) against the loop dst[i] = x[i] / d[i].
-template <class T, class... Rest>
-auto againstLoop(KplStatus (*function)(const T*, const T*, T*, int, Rest...), Rest... rest) {
-  return [=](Meter& meter) {
-    Array<T> divisors(kLen, 1, 100), dividends(kLen, 0, 250), dst(kLen);
-    const auto loop = [pD = divisors.data(), pX = dividends.data(), pDst = dst.data()] {
-      for (int i = 0; i < kLen; ++i) {
-        const T d = pD[i], x = pX[i];
-        if constexpr (Complex<T>) {
-          const auto norm = d.re * d.re + d.im * d.im;
-          pDst[i] = {(x.re * d.re + x.im * d.im) / norm, (x.im * d.re - x.re * d.im) / norm};
-        } else {
-          pDst[i] = x / d;
-        }
-      }
-    };
-    meter.against(
-        "scalar loop", [&] { function(divisors, dividends, dst, kLen, rest...); }, loop);
-  };
-}
+constexpr Range kPositive{1, 250};
 
 const Row rows[] = {
-    {"kplsDiv_32f, 1024", 2, againstLoop(kplsDiv_32f)},
-    {"kplsDiv_32fc, 1024", 0, againstLoop(kplsDiv_32fc)},
-    {"kplsDiv_64f, 1024", 0, againstLoop(kplsDiv_64f)},
-    {"kplsDiv_64fc, 1024", 0, againstLoop(kplsDiv_64fc)},
-    {"kplsDiv_8u_Sfs at 0, 1024", 0, againstLoop(kplsDiv_8u_Sfs, 0)},
-    {"kplsDiv_16s_Sfs at 0, 1024", 0, againstLoop(kplsDiv_16s_Sfs, 0)},
-    {"kplsDiv_32s_Sfs at 0, 1024", 0, againstLoop(kplsDiv_32s_Sfs, 0)},
+    {"kplsDiv_32f, 1024", 2, elementWise(kplsDiv_32f, quotient, kPositive)},
+    {"kplsDiv_32fc, 1024", 0, elementWise(kplsDiv_32fc, quotient, kPositive)},
+    {"kplsDiv_64f, 1024", 0, elementWise(kplsDiv_64f, quotient, kPositive)},
+    {"kplsDiv_64fc, 1024", 0, elementWise(kplsDiv_64fc, quotient, kPositive)},
+    {"kplsDiv_8u_Sfs, 1024, factor 0", 0, elementWise(kplsDiv_8u_Sfs, quotient, kPositive, 0)},
+    {"kplsDiv_16s_Sfs, 1024, factor 0", 0, elementWise(kplsDiv_16s_Sfs, quotient, kPositive, 0)},
+    {"kplsDiv_32s_Sfs, 1024, factor 0", 0, elementWise(kplsDiv_32s_Sfs, quotient, kPositive, 0)},
 };
 
 }  // namespace

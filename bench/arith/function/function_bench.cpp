@@ -4,40 +4,10 @@
 #include <kpl/arith/polar.h>
 #include <kpl/arith/root.h>
 
-#include "support/meter.h"
+#include "support/element_wise.h"
 
 namespace kpl::bench {
 namespace {
-
-constexpr int kLen = 1024;
-
-/// Times function(src, dst, len, rest...) against the loop dst[i] = scalar(src[i]), for parts from `low` to 10000.
-template <class S, class T, class... Rest>
-auto againstLoop(auto scalar, double low, KplStatus (*function)(const S*, T*, int, Rest...), Rest... rest) {
-  return [=](Meter& meter) {
-    Array<S> src(kLen, low, 1e4);
-    Array<T> dst(kLen);
-    const auto loop = [scalar, pSrc = src.data(), pDst = dst.data()] {
-      for (int i = 0; i < kLen; ++i) pDst[i] = scalar(pSrc[i]);
-    };
-    meter.against(
-        "scalar loop", [&] { function(src, dst, kLen, rest...); }, loop);
-  };
-}
-
-/// The same for two sources, from `low` to -`low`.
-template <class S, class T>
-auto againstLoop(auto scalar, double low, KplStatus (*function)(const S*, const S*, T*, int)) {
-  return [=](Meter& meter) {
-    Array<S> a(kLen, low, -low), b(kLen, low, -low);
-    Array<T> dst(kLen);
-    const auto loop = [scalar, pA = a.data(), pB = b.data(), pDst = dst.data()] {
-      for (int i = 0; i < kLen; ++i) pDst[i] = scalar(pA[i], pB[i]);
-    };
-    meter.against(
-        "scalar loop", [&] { function(a, b, dst, kLen); }, loop);
-  };
-}
 
 constexpr auto root = [](auto x) { return std::sqrt(x); };
 constexpr auto roundedRoot = [](float x) { return int(16 * std::sqrt(x) + 0.5f); };
@@ -53,20 +23,23 @@ constexpr auto phase = [](auto z) { return phaseOfParts(z.re, z.im); };
 constexpr auto phaseOfWords = [](Kpl16sc z) { return phaseOfParts(float(z.re), float(z.im)); };
 constexpr auto fromPolar = [](float m, float x) { return Kpl32fc{m * std::cos(x), m * std::sin(x)}; };
 
+constexpr Range kSigned{-1e4, 1e4}, kPositive{1, 1e4};
+
 const Row rows[] = {
-    {"kplsMagnitude_32fc, 1024", 3, againstLoop(magnitude, -1e4, kplsMagnitude_32fc)},
-    {"kplsPhase_32fc, 1024", 5, againstLoop(phase, -1e4, kplsPhase_32fc)},
-    {"kplsMagnitude_32f, 1024", 0, againstLoop(magnitudeOfParts, -1e4, kplsMagnitude_32f)},
-    {"kplsMagnitude_16sc_Sfs at 0, 1024", 0, againstLoop(magnitude, -1e4, kplsMagnitude_16sc_Sfs, 0)},
-    {"kplsPhase_32f, 1024", 0, againstLoop(phaseOfParts, -1e4, kplsPhase_32f)},
-    {"kplsPhase_64fc, 1024", 0, againstLoop(phase, -1e4, kplsPhase_64fc)},
-    {"kplsPhase_16sc32f, 1024", 0, againstLoop(phaseOfWords, -1e4, kplsPhase_16sc32f)},
-    {"kplsPolarToCart_32fc, 1024", 0, againstLoop(fromPolar, -4, kplsPolarToCart_32fc)},
-    {"kplsSqrt_32f, 1024", 0, againstLoop(root, 1, kplsSqrt_32f)},
-    {"kplsSqrt_64f, 1024", 0, againstLoop(root, 1, kplsSqrt_64f)},
-    {"kplsSqrt_32fc, 1024", 0, againstLoop(complexRoot, 1, kplsSqrt_32fc)},
-    {"kplsSqrt_16s_Sfs at -4, 1024", 0, againstLoop(roundedRoot, 1, kplsSqrt_16s_Sfs, -4)},
-    {"kplsLn_16s_Sfs at -8, 1024", 0, againstLoop(roundedLn, 1, kplsLn_16s_Sfs, -8)},
+    {"kplsMagnitude_32fc, 1024", 3, elementWise(kplsMagnitude_32fc, scalarLoop(magnitude), kSigned)},
+    {"kplsMagnitude_32f, 1024", 0, elementWise(kplsMagnitude_32f, scalarLoop(magnitudeOfParts), kSigned)},
+    {"kplsMagnitude_16sc_Sfs, 1024, factor 0", 0,
+     elementWise(kplsMagnitude_16sc_Sfs, scalarLoop(magnitude), kSigned, 0)},
+    {"kplsPhase_32fc, 1024", 5, elementWise(kplsPhase_32fc, cLibrary(phase), kSigned)},
+    {"kplsPhase_32f, 1024", 0, elementWise(kplsPhase_32f, cLibrary(phaseOfParts), kSigned)},
+    {"kplsPhase_64fc, 1024", 0, elementWise(kplsPhase_64fc, cLibrary(phase), kSigned)},
+    {"kplsPhase_16sc32f, 1024", 0, elementWise(kplsPhase_16sc32f, cLibrary(phaseOfWords), kSigned)},
+    {"kplsPolarToCart_32fc, 1024", 0, elementWise(kplsPolarToCart_32fc, cLibrary(fromPolar), {-4, 4})},
+    {"kplsSqrt_32f, 1024", 0, elementWise(kplsSqrt_32f, scalarLoop(root), kPositive)},
+    {"kplsSqrt_64f, 1024", 0, elementWise(kplsSqrt_64f, scalarLoop(root), kPositive)},
+    {"kplsSqrt_32fc, 1024", 0, elementWise(kplsSqrt_32fc, scalarLoop(complexRoot), kPositive)},
+    {"kplsSqrt_16s_Sfs, 1024, factor -4", 0, elementWise(kplsSqrt_16s_Sfs, scalarLoop(roundedRoot), kPositive, -4)},
+    {"kplsLn_16s_Sfs, 1024, factor -8", 0, elementWise(kplsLn_16s_Sfs, cLibrary(roundedLn), kPositive, -8)},
 };
 
 }  // namespace

@@ -14,16 +14,11 @@ constexpr int kLen = 4096;
 
 template <int tapsLen>
 void convolve(Meter& meter) {
-  int size;
-  kplsConvolveGetBufferSize(kLen, tapsLen, kpl32f, kplAlgorithmAuto, &size);
-  Array buffer(size);
+  Array<> buffer(sizeFrom(kplsConvolveGetBufferSize, kLen, tapsLen, kpl32f, kplAlgorithmAuto));
   Array<Kpl32f> src(kLen), taps(tapsLen), dst(kLen + tapsLen - 1);
   meter.againstPeak<Kpl32f>(2.0 * kLen * tapsLen,
                             [&] { kplsConvolve_32f(src, kLen, taps, tapsLen, dst, kplAlgorithmAuto, buffer); });
 }
-
-const Row convolveLong("kplsConvolve_32f, automatic, 4096 by 512", 2.5, convolve<512>);
-const Row convolveShort("kplsConvolve_32f, automatic, 4096 by 32", 0, convolve<32>);
 
 /// All lags of two operands of 128 samples, so that every sum has a length of its own.
 template <class T, auto crossCorr>
@@ -33,9 +28,6 @@ void correlate(Meter& meter) {
   meter.againstPeak<T>((Complex<T> ? 8.0 : 2.0) * n * n,
                        [&] { crossCorr(a, n, b, n, dst, 2 * n - 1, 1 - n, kplAlgorithmDirect, nullptr); });
 }
-
-const Row correlateReal("kplsCrossCorrNorm_32f, direct, 128 by 128", 0, correlate<Kpl32f, kplsCrossCorrNorm_32f>);
-const Row correlateComplex("kplsCrossCorrNorm_32fc, direct, 128 by 128", 0, correlate<Kpl32fc, kplsCrossCorrNorm_32fc>);
 
 template <int m>
 void median(Meter& meter) {
@@ -49,12 +41,18 @@ void median(Meter& meter) {
       pDst[i] = window[m / 2];
     }
   };
-  meter.against(
-      "std::nth_element", [&] { kplsFilterMedian_32f(src + m - 1, dst, kLen, m, src, nullptr, buffer); }, loop);
+  meter.against("std::nth_element", loop,
+                [&] { kplsFilterMedian_32f(src + m - 1, dst, kLen, m, src, nullptr, buffer); });
 }
 
-const Row narrowMedian("kplsFilterMedian_32f, mask 5, 4096", 4, median<5>);
-const Row wideMedian("kplsFilterMedian_32f, mask 31, 4096", 4, median<31>);
+const Row rows[] = {
+    {"kplsConvolve_32f, 4096, by 512, automatic", 2.5, convolve<512>},
+    {"kplsConvolve_32f, 4096, by 32, automatic", 0, convolve<32>},
+    {"kplsCrossCorrNorm_32f, 128, by 128, direct", 0, correlate<Kpl32f, kplsCrossCorrNorm_32f>},
+    {"kplsCrossCorrNorm_32fc, 128, by 128, direct", 0, correlate<Kpl32fc, kplsCrossCorrNorm_32fc>},
+    {"kplsFilterMedian_32f, 4096, mask 5", 4, median<5>},
+    {"kplsFilterMedian_32f, 4096, mask 31", 4, median<31>},
+};
 
 }  // namespace
 }  // namespace kpl::bench

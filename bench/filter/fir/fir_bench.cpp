@@ -14,12 +14,12 @@ constexpr double kTermOperations = 2 * (Complex<Tap> ? 2 : 1) * (Complex<T> ? 2 
 template <class Tap, class Spec, class T>
 Row singleRate(const std::string& name, KplDataType type, KplStatus init(const Tap*, int, KplAlgorithmCode, Spec*),
                KplStatus filter(const T*, T*, int, const Spec*, const T*, T*, Kpl8u*), int tapsLen, double floor = 0) {
-  return Row(name + ", " + std::to_string(tapsLen) + " taps", floor, [=](Meter& meter) {
+  return Row(name + ", 4096, " + std::to_string(tapsLen) + " taps", floor, [=](Meter& meter) {
     int specSize, bufSize;
     kplsFIRSRGetSize(tapsLen, type, &specSize, &bufSize);
-    Array<> memory(specSize), buffer(bufSize);
+    Record<Spec> spec(specSize);
+    Array<> buffer(bufSize);
     Array<T> src(kLen), dst(kLen), line(tapsLen);
-    auto* const spec = reinterpret_cast<Spec*>(memory.data());
     init(Array<Tap>(tapsLen), tapsLen, kplAlgorithmAuto, spec);
     meter.againstPeak<Tap>(kTermOperations<Tap, T> * tapsLen * kLen,
                            [&] { filter(src, dst, kLen, spec, line, line, buffer); });
@@ -30,14 +30,14 @@ template <class T, class Spec>
 Row multiRate(const std::string& name, KplDataType type, KplStatus init(const T*, int, int, int, int, int, Spec*),
               auto filter, int tapsLen, int up, int down, double floor = 0) {
   const std::string shape =
-      ", " + std::to_string(tapsLen) + " taps, " + std::to_string(up) + "/" + std::to_string(down);
+      ", 4096, " + std::to_string(tapsLen) + " taps, up " + std::to_string(up) + ", down " + std::to_string(down);
   return Row(name + shape, floor, [=](Meter& meter) {
     int specSize, bufSize;
     kplsFIRMRGetSize(tapsLen, up, down, type, &specSize, &bufSize);
     const int numIters = kLen / down;
-    Array<> memory(specSize), buffer(bufSize);
+    Record<Spec> spec(specSize);
+    Array<> buffer(bufSize);
     Array<T> src(kLen), dst(numIters * up), line(tapsLen);
-    auto* const spec = reinterpret_cast<Spec*>(memory.data());
     init(Array<T>(tapsLen), tapsLen, up, 0, down, 0, spec);
     meter.againstPeak<T>(kTermOperations<T, T> * tapsLen * numIters,
                          [&] { filter(src, dst, numIters, spec, line, line, buffer); });
@@ -47,12 +47,11 @@ Row multiRate(const std::string& name, KplDataType type, KplStatus init(const T*
 template <class T, class Spec>
 Row fixedRatio(const std::string& name, auto getSize, auto init,
                KplStatus run(const T*, int, T*, float, double*, int*, const Spec*), double floor = 0) {
-  return Row(name + ", 44100 to 48000, 32 taps", floor, [=](Meter& meter) {
+  return Row(name + ", 4096, 32 taps, 44100 to 48000", floor, [=](Meter& meter) {
     int size, taps, count;
     getSize(44100, 48000, 32, &size, &taps, &count, kplHintFast);
-    Array<> memory(size);
+    Record<Spec> spec(size);
     Array<T> src(kLen + 2 * taps), dst(2 * kLen);
-    auto* const spec = reinterpret_cast<Spec*>(memory.data());
     init(44100, 48000, taps, 0.95f, 9, spec, kplHintFast);
     meter.againstPeak<Kpl32f>(2.0 * taps * kLen * 48000 / 44100, [&] {
       double time = taps;
@@ -64,9 +63,8 @@ Row fixedRatio(const std::string& name, auto getSize, auto init,
 void anyFactor(Meter& meter) {
   int size, count;
   kplsResamplePolyphaseGetSize_32f(32, 64, &size, kplHintFast);
-  Array<> memory(size);
+  Record<ResamplePolyphaseSpec_32f> spec(size);
   Array<Kpl32f> src(kLen + 64), dst(2 * kLen);
-  auto* const spec = reinterpret_cast<ResamplePolyphaseSpec_32f*>(memory.data());
   kplsResamplePolyphaseInit_32f(32, 64, 0.95f, 9, spec, kplHintFast);
   meter.againstPeak<Kpl64f>(5 * 32 * kLen * 1.1, [&] {
     double time = 32;
@@ -76,9 +74,7 @@ void anyFactor(Meter& meter) {
 
 void sparse(Meter& meter) {
   const int positions[] = {0, 3, 50, 51, 200, 333, 700, 1000};
-  int size;
-  kplsFIRSparseGetStateSize_32f(8, 1000, &size);
-  Array<> memory(size);
+  Array<> memory(sizeFrom(kplsFIRSparseGetStateSize_32f, 8, 1000));
   Array<Kpl32f> src(kLen), dst(kLen);
   FIRSparseState_32f* state;
   kplsFIRSparseInit_32f(&state, src, positions, 8, nullptr, memory);
@@ -86,9 +82,7 @@ void sparse(Meter& meter) {
 }
 
 void lms(Meter& meter) {
-  int size;
-  kplsFIRLMSGetStateSize_32f(128, 0, &size);
-  Array<> memory(size);
+  Array<> memory(sizeFrom(kplsFIRLMSGetStateSize_32f, 128, 0));
   Array<Kpl32f> src(kLen), ref(kLen), dst(kLen);
   FIRLMSState_32f* state;
   kplsFIRLMSInit_32f(&state, nullptr, 128, nullptr, 0, memory);
@@ -110,9 +104,9 @@ const Row rows[] = {
                kplsResamplePolyphaseFixedInit_32f, kplsResamplePolyphaseFixed_32f, 0.25),
     fixedRatio("kplsResamplePolyphaseFixed_16s", kplsResamplePolyphaseFixedGetSize_16s,
                kplsResamplePolyphaseFixedInit_16s, kplsResamplePolyphaseFixed_16s),
-    {"kplsResamplePolyphase_32f, factor 1.1, 32 taps", 0, anyFactor},
-    {"kplsFIRSparse_32f, 8 taps of 1000", 0, sparse},
-    {"kplsFIRLMS_32f, 128 taps", 0, lms},
+    {"kplsResamplePolyphase_32f, 4096, 32 taps, factor 1.1", 0, anyFactor},
+    {"kplsFIRSparse_32f, 4096, 8 taps of 1000", 0, sparse},
+    {"kplsFIRLMS_32f, 4096, 128 taps", 0, lms},
 };
 
 }  // namespace

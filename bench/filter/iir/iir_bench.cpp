@@ -11,9 +11,7 @@ namespace {
 /// The taps of `sections` Butterworth lowpass filters of one order.
 template <class Tap>
 std::vector<Tap> lowpasses(int sections, int order) {
-  int size;
-  kplsIIRGenGetBufferSize(order, &size);
-  Array<> buffer(size);
+  Array<> buffer(sizeFrom(kplsIIRGenGetBufferSize, order));
   std::vector<double> taps(sections * 2 * (order + 1));
   for (int s = 0; s < sections; ++s) {
     kplsIIRGenLowpass_64f(order, &taps[s * 2 * (order + 1)], kplButterworth, buffer, 0.2 + 0.02 * s, 0);
@@ -26,9 +24,7 @@ template <class Tap, class Sample, int sections, int order>
 void compare(Meter& meter, int len, auto getSize, auto init, auto filter) {
   const int count = order == 2 ? sections : order;
   const std::vector<Tap> taps = lowpasses<Tap>(sections, order);
-  int size;
-  getSize(count, &size);
-  Array<> buffer(size);
+  Array<> buffer(sizeFrom(getSize, count));
   IIRState* pState;
   init(&pState, taps.data(), count, nullptr, buffer);
 
@@ -50,8 +46,7 @@ void compare(Meter& meter, int len, auto getSize, auto init, auto filter) {
     }
     delays = d;
   };
-  meter.against(
-      "scalar loop", [&] { filter(src, dst, len, pState); }, loop);
+  meter.against(kScalarLoop, loop, [&] { filter(src, dst, len, pState); });
 }
 
 template <int len, int sections = 4>
@@ -64,27 +59,34 @@ void arbitrary(Meter& meter) {
   compare<Kpl32f, Kpl32f, 1, order>(meter, len, kplsIIRGetStateSize_32f, kplsIIRInit_32f, kplsIIR_32f);
 }
 
-const Row fourBiquads("kplsIIR_32f, 4 biquads, 4096", 1.5, biquads<4096>);
-const Row fourBiquads64("kplsIIR_32f, 4 biquads, 64", 0, biquads<64>);
-const Row fourBiquads32("kplsIIR_32f, 4 biquads, 32", 0, biquads<32>);
-const Row fourBiquads16("kplsIIR_32f, 4 biquads, 16", 0, biquads<16>);
-const Row oneBiquad("kplsIIR_32f, 1 biquad, 4096", 0, biquads<4096, 1>);
-const Row order8("kplsIIR_32f, order 8, 4096", 0, arbitrary<4096>);
-const Row order8Short("kplsIIR_32f, order 8, 16", 0, arbitrary<16>);
-const Row order4("kplsIIR_32f, order 4, 4096", 0, arbitrary<4096, 4>);
-
-const Row doubleBiquads("kplsIIR_64f, 4 biquads, 4096", 0, [](Meter& meter) {
+void doubleBiquads(Meter& meter) {
   compare<Kpl64f, Kpl64f, 4, 2>(meter, 4096, kplsIIRGetStateSize_BiQuad_64f, kplsIIRInit_BiQuad_64f, kplsIIR_64f);
-});
+}
 
-const Row doubleOrder8("kplsIIR_64f, order 8, 4096", 0, [](Meter& meter) {
+void doubleOrder8(Meter& meter) {
   compare<Kpl64f, Kpl64f, 1, 8>(meter, 4096, kplsIIRGetStateSize_64f, kplsIIRInit_64f, kplsIIR_64f);
-});
+}
 
-const Row shortBiquads("kplsIIR32f_16s_Sfs, 4 biquads, 4096", 0, [](Meter& meter) {
+void shortBiquads(Meter& meter) {
   compare<Kpl32f, Kpl16s, 4, 2>(meter, 4096, kplsIIRGetStateSize32f_BiQuad_16s, kplsIIRInit32f_BiQuad_16s,
                                 [](auto&... args) { kplsIIR32f_16s_Sfs(args..., 0); });
-});
+}
+
+const Row rows[] = {
+    // Long blocks, and short ones in which the work around each call shows.
+    {"kplsIIR_32f, 4096, 4 biquads", 1.5, biquads<4096>},
+    {"kplsIIR_32f, 64, 4 biquads", 0, biquads<64>},
+    {"kplsIIR_32f, 32, 4 biquads", 0, biquads<32>},
+    {"kplsIIR_32f, 16, 4 biquads", 0, biquads<16>},
+    {"kplsIIR_32f, 4096, 1 biquad", 0, biquads<4096, 1>},
+    {"kplsIIR_32f, 4096, order 8", 0, arbitrary<4096>},
+    {"kplsIIR_32f, 16, order 8", 0, arbitrary<16>},
+    {"kplsIIR_32f, 4096, order 4", 0, arbitrary<4096, 4>},
+    // Other types.
+    {"kplsIIR_64f, 4096, 4 biquads", 0, doubleBiquads},
+    {"kplsIIR_64f, 4096, order 8", 0, doubleOrder8},
+    {"kplsIIR32f_16s_Sfs, 4096, 4 biquads", 0, shortBiquads},
+};
 
 }  // namespace
 }  // namespace kpl::bench

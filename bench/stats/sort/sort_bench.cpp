@@ -18,29 +18,29 @@ template <class T>
 void againstStdSort(Meter& meter, auto sort) {
   Array<T> values(kLen, -1e9, 1e9), work(kLen);
   const auto refill = [&] { return static_cast<T*>(std::memcpy(work, values, kLen * sizeof(T))); };
-  meter.against(
-      "std::sort", [&] { sort(refill()); }, [&] { std::sort(refill(), work + kLen); });
+  const auto yardstick = [&] { std::sort(refill(), work + kLen); };
+  meter.against("std::sort", yardstick, [&] { sort(refill()); });
 }
 
-const Row radix("kplsSortRadixAscend_32f_I, 100000", 8, [](Meter& meter) {
+void radix(Meter& meter) {
   Array<> buffer(kBufferBytes);
   againstStdSort<Kpl32f>(meter, [&](Kpl32f* p) { kplsSortRadixAscend_32f_I(p, kLen, buffer); });
-});
+}
 
-const Row comparison("kplsSortAscend_32f_I, 100000", 0.8, [](Meter& meter) {
+void comparison(Meter& meter) {
   againstStdSort<Kpl32f>(meter, [](Kpl32f* p) { kplsSortAscend_32f_I(p, kLen); });
-});
+}
 
-const Row comparisonWithIndices("kplsSortIndexDescend_32s_I, 100000", 0, [](Meter& meter) {
+void comparisonWithIndices(Meter& meter) {
   Array<Kpl32s> indices(kLen);
   againstStdSort<Kpl32s>(meter, [&](Kpl32s* p) { kplsSortIndexDescend_32s_I(p, indices, kLen); });
-});
+}
 
-const Row radixIndices("kplsSortRadixIndexAscend_32f, 100000", 0, [](Meter& meter) {
+void radixIndices(Meter& meter) {
   Array<Kpl32s> indices(kLen);
   Array<> buffer(kBufferBytes);
   againstStdSort<Kpl32f>(meter, [&](Kpl32f* p) { kplsSortRadixIndexAscend_32f(p, sizeof *p, indices, kLen, buffer); });
-});
+}
 
 template <int k, KplHint hint>
 void topK(Meter& meter) {
@@ -53,8 +53,14 @@ void topK(Meter& meter) {
   });
 }
 
-const Row topFew("kplsTopK_32f, direct, 10 of 100000", 0, topK<10, kplHintFast>);
-const Row topMany("kplsTopK_32f, radix, 1000 of 100000", 0, topK<1000, kplHintAccurate>);
+const Row rows[] = {
+    {"kplsSortRadixAscend_32f_I, 100000", 8, radix},
+    {"kplsSortAscend_32f_I, 100000", 0.8, comparison},
+    {"kplsSortIndexDescend_32s_I, 100000", 0, comparisonWithIndices},
+    {"kplsSortRadixIndexAscend_32f, 100000", 0, radixIndices},
+    {"kplsTopK_32f, 100000, top 10, fast hint", 0, topK<10, kplHintFast>},
+    {"kplsTopK_32f, 100000, top 1000, accurate hint", 0, topK<1000, kplHintAccurate>},
+};
 
 }  // namespace
 }  // namespace kpl::bench
