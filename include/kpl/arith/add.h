@@ -32,7 +32,7 @@ KPL_API KplStatus kplsAdd_32s_Sfs(const Kpl32s* pSrc1, const Kpl32s* pSrc2, Kpl3
 KPL_API KplStatus kplsAdd_32s_ISfs(const Kpl32s* pSrc, Kpl32s* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsAdd_64s_Sfs(const Kpl64s* pSrc1, const Kpl64s* pSrc2, Kpl64s* pDst, int len, int scaleFactor);
 
-/// The same for complex vectors. These test len before the pointers and accept fewer than 2^30 elements.
+/// The same for complex vectors. The length is checked before the pointers, and must be below 2^30.
 KPL_API KplStatus kplsAdd_16sc_Sfs(const Kpl16sc* pSrc1, const Kpl16sc* pSrc2, Kpl16sc* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsAdd_16sc_ISfs(const Kpl16sc* pSrc, Kpl16sc* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsAdd_32sc_Sfs(const Kpl32sc* pSrc1, const Kpl32sc* pSrc2, Kpl32sc* pDst, int len, int scaleFactor);

@@ -1,11 +1,11 @@
 // Quotients of vectors and constants, element by element. A destination may be one of the sources.
 //
 // A zero in a vector of divisors is no error: every result is written, and the status is kplStatusZeroDivisor. A
-// constant divisor of zero is refused with kplStatusDivideByZero, after the pointers and the length have been checked.
+// constant divisor of zero gives kplStatusDivideByZero, after the pointers and the length have been checked.
 //
 // Integer quotients are multiplied by 2^-scaleFactor, rounded and saturated. Unless a function says otherwise, they are
-// rounded by the caller's SSE rounding mode, which by default is to nearest with ties to even. Factors so large that
-// every real quotient is below 1/2 give 0 in any mode. A real integer over 0 gives the limit on its side; 0 / 0 is 0.
+// rounded by the caller's rounding mode, which by default is to nearest with ties to even. Factors so large that every
+// real quotient is below 1/2 give 0 in any mode. A real integer over 0 gives the limit on its side; 0 / 0 is 0.
 #pragma once
 
 #include <kpl/core/types.h>
@@ -44,7 +44,7 @@ KPL_API KplStatus kplsDiv_32s_Sfs(const Kpl32s* pSrc1, const Kpl32s* pSrc2, Kpl3
 KPL_API KplStatus kplsDiv_32s_ISfs(const Kpl32s* pSrc, Kpl32s* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsDiv_32s16s_Sfs(const Kpl16s* pSrc1, const Kpl32s* pSrc2, Kpl16s* pDst, int len, int scaleFactor);
 
-/// The exact quotient, rounded by rndMode whatever the caller's mode. An unknown rndMode is refused with
+/// The exact quotient, rounded by rndMode whatever the caller's rounding mode. An unknown rndMode gives
 /// kplStatusRoundModeNotSupported.
 KPL_API KplStatus kplsDiv_Round_8u_Sfs(const Kpl8u* pSrc1, const Kpl8u* pSrc2, Kpl8u* pDst, int len,
                                        KplRoundMode rndMode, int scaleFactor);

@@ -26,8 +26,8 @@ KPL_API KplStatus kplsLn_64f_I(Kpl64f* pSrcDst, int len);
 /// ln(x) 2^-scaleFactor, rounded and saturated. Zero and elements below it give the most negative integer and the same
 /// warnings, but here the first such element decides.
 ///
-/// Negative factors compute in single precision and round in the caller's mode, and the 32s forms then saturate at
-/// 2147483520. At positive factors the 32s forms round the logarithm first and then shift it right.
+/// Negative factors compute in single precision and round in the caller's rounding mode, and the 32s forms then
+/// saturate at 2147483520. At positive factors the 32s forms round the logarithm first and then shift it right.
 KPL_API KplStatus kplsLn_16s_Sfs(const Kpl16s* pSrc, Kpl16s* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsLn_32s_Sfs(const Kpl32s* pSrc, Kpl32s* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsLn_16s_ISfs(Kpl16s* pSrcDst, int len, int scaleFactor);

@@ -13,7 +13,7 @@ KPL_API KplStatus kplsMagnitude_16s32f(const Kpl16s* pSrcRe, const Kpl16s* pSrcI
 KPL_API KplStatus kplsMagnitude_16sc32f(const Kpl16sc* pSrc, Kpl32f* pDst, int len);
 KPL_API KplStatus kplsMagnitude_64f(const Kpl64f* pSrcRe, const Kpl64f* pSrcIm, Kpl64f* pDst, int len);
 
-/// The same to 50 bits, with no overflow or underflow on the way. It tests the length before the pointers.
+/// The same to 50 bits, with no overflow or underflow on the way. The length is checked before the pointers.
 KPL_API KplStatus kplsMagnitude_64fc(const Kpl64fc* pSrc, Kpl64f* pDst, int len);
 
 /// The magnitude times 2^-scaleFactor, rounded half to even and saturated. The 16-bit forms are exact; the 32-bit one

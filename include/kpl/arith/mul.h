@@ -38,7 +38,7 @@ KPL_API KplStatus kplsMul_32sc_Sfs(const Kpl32sc* pSrc1, const Kpl32sc* pSrc2, K
 KPL_API KplStatus kplsMul_32sc_ISfs(const Kpl32sc* pSrc, Kpl32sc* pSrcDst, int len, int scaleFactor);
 
 /// The same through double precision: the product is rounded to 53 bits before it is rounded to an integer, both times
-/// to nearest whatever the caller's mode.
+/// to nearest whatever the caller's rounding mode.
 KPL_API KplStatus kplsMul_32s_Sfs(const Kpl32s* pSrc1, const Kpl32s* pSrc2, Kpl32s* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsMul_32s_ISfs(const Kpl32s* pSrc, Kpl32s* pSrcDst, int len, int scaleFactor);
 
@@ -77,15 +77,15 @@ KPL_API KplStatus kplsMulC_32s_ISfs_L(Kpl32s val, Kpl32s* pSrcDst, Kpl64s len, i
 KPL_API KplStatus kplsMulC_32sc_Sfs(const Kpl32sc* pSrc, Kpl32sc val, Kpl32sc* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsMulC_32sc_ISfs(Kpl32sc val, Kpl32sc* pSrcDst, int len, int scaleFactor);
 
-/// The same for 64-bit integers, exactly. Only a len of 0 is refused. An infinite val counts as 2^1024 with its sign, a
-/// NaN as a huge negative number.
+/// The same for 64-bit integers, exactly. Only a len of 0 is refused. In the 64f64s form an infinite val counts as
+/// 2^1024 with its sign, a NaN as a huge negative number.
 KPL_API KplStatus kplsMulC_64s_ISfs(Kpl64s val, Kpl64s* pSrcDst, Kpl32u len, int scaleFactor);
 KPL_API KplStatus kplsMulC_64f64s_ISfs(Kpl64f val, Kpl64s* pSrcDst, Kpl32u len, int scaleFactor);
 
 /// pDst[i] = pSrc[i] * (val * 2^-scaleFactor) in single precision, rounded to nearest and saturated. The factor is
-/// limited to -127..126. A NaN product gives 32767.
+/// limited to [-127, 126]. A NaN product gives 32767.
 KPL_API KplStatus kplsMulC_32f16s_Sfs(const Kpl32f* pSrc, Kpl32f val, Kpl16s* pDst, int len, int scaleFactor);
 
-/// A faster form that rounds by the caller's mode. It saturates only products below 2^31: larger ones and NaNs give
-/// -32768.
+/// A faster form that rounds by the caller's rounding mode. It saturates only products below 2^31: larger ones and NaNs
+/// give -32768.
 KPL_API KplStatus kplsMulC_Low_32f16s(const Kpl32f* pSrc, Kpl32f val, Kpl16s* pDst, int len);

@@ -22,7 +22,7 @@ KPL_API KplStatus kplsPhase_16sc32f(const Kpl16sc* pSrc, Kpl32f* pDst, int len);
 /// atan2(im, re) to 21 bits, special values included.
 KPL_API KplStatus kplsPhase_32fc(const Kpl32fc* pSrc, Kpl32f* pDst, int len);
 
-/// The angle times 2^-scaleFactor, rounded in the caller's mode (below factor -28: half away from zero) and saturated.
-/// Factor 0 rounds a coarse angle, which is up to 0.072 off.
+/// The angle times 2^-scaleFactor, rounded in the caller's rounding mode (below factor -28: half away from zero) and
+/// saturated. Factor 0 rounds a coarse angle, which is up to 0.072 off.
 KPL_API KplStatus kplsPhase_16s_Sfs(const Kpl16s* pSrcRe, const Kpl16s* pSrcIm, Kpl16s* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsPhase_16sc_Sfs(const Kpl16sc* pSrc, Kpl16s* pDst, int len, int scaleFactor);

@@ -29,8 +29,8 @@ KPL_API KplStatus kplsSqrt_16u_ISfs(Kpl16u* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSqrt_16s_ISfs(Kpl16s* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSqrt_32s16s_Sfs(const Kpl32s* pSrc, Kpl16s* pDst, int len, int scaleFactor);
 
-/// The principal root times 2^-scaleFactor, rounded in the caller's mode and saturated. At factor 0 the magnitude is
-/// rounded to an integer first, so a part may be one off.
+/// The principal root times 2^-scaleFactor, rounded in the caller's rounding mode and saturated. At factor 0 the
+/// magnitude is rounded to an integer first, so a part may be one off.
 KPL_API KplStatus kplsSqrt_16sc_Sfs(const Kpl16sc* pSrc, Kpl16sc* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSqrt_16sc_ISfs(Kpl16sc* pSrcDst, int len, int scaleFactor);
 

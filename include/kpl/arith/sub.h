@@ -24,7 +24,7 @@ KPL_API KplStatus kplsSub_16s_ISfs(const Kpl16s* pSrc, Kpl16s* pSrcDst, int len,
 KPL_API KplStatus kplsSub_32s_Sfs(const Kpl32s* pSrc1, const Kpl32s* pSrc2, Kpl32s* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSub_32s_ISfs(const Kpl32s* pSrc, Kpl32s* pSrcDst, int len, int scaleFactor);
 
-/// The same for complex vectors. These test len before the pointers and accept fewer than 2^30 elements.
+/// The same for complex vectors. The length is checked before the pointers, and must be below 2^30.
 KPL_API KplStatus kplsSub_16sc_Sfs(const Kpl16sc* pSrc1, const Kpl16sc* pSrc2, Kpl16sc* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSub_16sc_ISfs(const Kpl16sc* pSrc, Kpl16sc* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSub_32sc_Sfs(const Kpl32sc* pSrc1, const Kpl32sc* pSrc2, Kpl32sc* pDst, int len, int scaleFactor);
@@ -44,7 +44,7 @@ KPL_API KplStatus kplsSubC_64f_I(Kpl64f val, Kpl64f* pSrcDst, int len);
 KPL_API KplStatus kplsSubC_64fc(const Kpl64fc* pSrc, Kpl64fc val, Kpl64fc* pDst, int len);
 KPL_API KplStatus kplsSubC_64fc_I(Kpl64fc val, Kpl64fc* pSrcDst, int len);
 
-/// The same for integers. From factor 33 on, the 32sc forms accept fewer than 2^30 elements.
+/// The same for integers. From factor 33 on, the length of the 32sc forms must be below 2^30.
 KPL_API KplStatus kplsSubC_8u_Sfs(const Kpl8u* pSrc, Kpl8u val, Kpl8u* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSubC_8u_ISfs(Kpl8u val, Kpl8u* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSubC_16u_Sfs(const Kpl16u* pSrc, Kpl16u val, Kpl16u* pDst, int len, int scaleFactor);
@@ -69,7 +69,7 @@ KPL_API KplStatus kplsSubCRev_64f_I(Kpl64f val, Kpl64f* pSrcDst, int len);
 KPL_API KplStatus kplsSubCRev_64fc(const Kpl64fc* pSrc, Kpl64fc val, Kpl64fc* pDst, int len);
 KPL_API KplStatus kplsSubCRev_64fc_I(Kpl64fc val, Kpl64fc* pSrcDst, int len);
 
-/// The same for integers. From factor 33 on, the 32sc forms accept fewer than 2^30 elements.
+/// The same for integers. From factor 33 on, the length of the 32sc forms must be below 2^30.
 KPL_API KplStatus kplsSubCRev_8u_Sfs(const Kpl8u* pSrc, Kpl8u val, Kpl8u* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSubCRev_8u_ISfs(Kpl8u val, Kpl8u* pSrcDst, int len, int scaleFactor);
 KPL_API KplStatus kplsSubCRev_16u_Sfs(const Kpl16u* pSrc, Kpl16u val, Kpl16u* pDst, int len, int scaleFactor);

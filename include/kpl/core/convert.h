@@ -52,7 +52,8 @@ KPL_API KplStatus kplsConvert_32s32f_Sfs(const Kpl32s* pSrc, Kpl32f* pDst, int l
 KPL_API KplStatus kplsConvert_16s64f_Sfs(const Kpl16s* pSrc, Kpl64f* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsConvert_32s64f_Sfs(const Kpl32s* pSrc, Kpl64f* pDst, int len, int scaleFactor);
 
-/// Rounds in the caller's mode. The result is always finite: infinities saturate, and NaN gives the largest single.
+/// Rounds in the caller's rounding mode. The result is always finite: infinities saturate, and NaN gives the largest
+/// single.
 KPL_API KplStatus kplsConvert_64f32f(const Kpl64f* pSrc, Kpl32f* pDst, int len);
 
 // ---- From floating point to integers. None of these depends on the caller's rounding mode.
@@ -72,7 +73,7 @@ KPL_API KplStatus kplsConvert_32f32s_Sfs(const Kpl32f* pSrc, Kpl32s* pDst, int l
 KPL_API KplStatus kplsConvert_64f32s_Sfs(const Kpl64f* pSrc, Kpl32s* pDst, int len, KplRoundMode rndMode,
                                          int scaleFactor);
 
-/// The same with a double-precision multiplier. The factor is limited to -1008 to 1022.
+/// The same with a double-precision multiplier. The factor is limited to [-1008, 1022].
 KPL_API KplStatus kplsConvert_64f8u_Sfs(const Kpl64f* pSrc, Kpl8u* pDst, int len, KplRoundMode rndMode,
                                         int scaleFactor);
 KPL_API KplStatus kplsConvert_64f8s_Sfs(const Kpl64f* pSrc, Kpl8s* pDst, int len, KplRoundMode rndMode,

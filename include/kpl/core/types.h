@@ -2,14 +2,20 @@
 //
 // Conventions of the whole library, unless a family's header says otherwise:
 //
-// - A name is kpls<Family>_<types>[_<modifiers>]. `_I` works in place, `_L` takes 64-bit lengths, and `_Sfs` (in place
-//   `_ISfs`) multiplies the exact result by 2^-scaleFactor, rounds it half to even and saturates it.
-// - `len` counts elements; a complex value is one element. Arrays may start at any byte address, and no byte outside
-//   them is read or written.
-// - A destination must not overlap a source in part.
+// - A name is kpls<Family>_<types>[_<modifiers>]. Several types are those of the sources and then of the destination.
+//   `_I` works in place, `_L` takes 64-bit lengths, and `_Sfs` (in place `_ISfs`) multiplies the exact result by
+//   2^-scaleFactor, rounds it half to even and saturates it.
+// - `len` counts elements; a complex value is one element. Every "size" that a query reports counts bytes.
+// - Arrays may start at any byte address, and no byte outside them is read or written. A destination must not overlap
+//   a source in part.
 // - A null pointer gives kplStatusNullPointer, then a length below 1 gives kplStatusSize, then the function checks its
-//   own arguments. After an error nothing is written; after a warning the result is complete.
-// - Every function is reentrant and gives the caller's floating-point controls back as it found them.
+//   own arguments. Where a comment says "Checks ...", it lists all checks in their order; a pointer or a length without
+//   a status in brackets gets the usual one. After an error nothing is written; after a warning the result is complete.
+// - Records and work buffers are the caller's memory, of the size that the family's query reports and at any address.
+//   An init builds the record: a "spec" holds tables, a "state" also the past of one stream. A work buffer needs
+//   no initialisation and serves one call at a time.
+// - Every function is reentrant. All but kplsFFTInit_C_16fc give the caller's floating-point controls back as they
+//   found them. "The caller's rounding mode" is that of the SSE unit, by default to nearest with ties to even.
 #pragma once
 
 #include <stdint.h>
@@ -75,7 +81,7 @@ enum {
   kplStatusSamplePhase = -30,             ///< sampling phase out of range
   kplStatusSampleFactor = -31,            ///< sampling factor below 1
   kplStatusShift = -32,                   ///< negative shift count
-  kplStatusMaskSize = -33,                ///< median mask size out of range
+  kplStatusMaskSize = -33,                ///< mask size out of range
   kplStatusWtOffset = -35,                ///< wavelet filter offset out of range
   kplStatusJaehneMagn = -38,              ///< bad magnitude of the Jaehne signal
   kplStatusKaiserAlpha = -39,             ///< Kaiser parameter too large
@@ -111,6 +117,7 @@ enum {
   kplStatusDomain = 19        ///< an argument lay outside the domain
 };
 
+/// How a function that takes `rndMode` rounds.
 typedef Kpl32s KplRoundMode;
 enum {
   kplRoundTowardZero = 0,
@@ -158,5 +165,5 @@ enum {
   kplTransformScaleFwd = 1,   ///< the forward result is divided by N
   kplTransformScaleInv = 2,   ///< the inverse result is divided by N
   kplTransformScaleSqrt = 4,  ///< both are divided by the square root of N
-  kplTransformScaleNone = 8
+  kplTransformScaleNone = 8   ///< neither is, so that the two in turn multiply by N
 };

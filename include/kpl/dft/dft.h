@@ -14,7 +14,7 @@
 // Every length takes O(N log N) operations. Those whose prime factors are 2, 3 and 5 are the fastest, then those with
 // 7, 11 and 13; one with a large prime factor costs as much as two transforms of two to four times its length.
 //
-// GetSize and Init return, in this order:
+// The checks of GetSize and Init, in this order:
 //
 //     kplStatusNullPointer   a size pointer or the spec is null
 //     kplStatusSize          len < 1
@@ -24,7 +24,7 @@
 //     kplStatusNullPointer   Init needs its buffer and has none
 //     kplStatusSize          a size would exceed 2^31 - 1, as it can from about 20 million points on
 //
-// After an error the sizes mean nothing, and the block needs a new Init. Fwd and Inv return, in this order:
+// After an error the sizes mean nothing, and the block needs a new Init. The checks of Fwd and Inv, in this order:
 //
 //     kplStatusNullPointer       the spec is null
 //     kplStatusContextMismatch   the spec is of another type, or its Init failed
@@ -42,37 +42,42 @@ typedef struct DFTSpec_R_32f DFTSpec_R_32f;
 typedef struct DFTSpec_R_64f DFTSpec_R_64f;
 
 /// Interleaved complex data. Half precision is transformed in single precision and rounded to nearest at the end.
-KPL_API KplStatus kplsDFTGetSize_C_16fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                        int* pWorkSize);
-KPL_API KplStatus kplsDFTGetSize_C_32fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                        int* pWorkSize);
-KPL_API KplStatus kplsDFTGetSize_C_64fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                        int* pWorkSize);
-KPL_API KplStatus kplsDFTInit_C_16fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_16fc* pSpec, Kpl8u* pInit);
-KPL_API KplStatus kplsDFTInit_C_32fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_32fc* pSpec, Kpl8u* pInit);
-KPL_API KplStatus kplsDFTInit_C_64fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_64fc* pSpec, Kpl8u* pInit);
-KPL_API KplStatus kplsDFTFwd_CToC_16fc(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTFwd_CToC_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, const DFTSpec_C_32fc* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTFwd_CToC_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, const DFTSpec_C_64fc* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_CToC_16fc(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_CToC_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, const DFTSpec_C_32fc* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_CToC_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, const DFTSpec_C_64fc* pSpec, Kpl8u* pWork);
+KPL_API KplStatus kplsDFTGetSize_C_16fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                        int* pWorkBufSize);
+KPL_API KplStatus kplsDFTGetSize_C_32fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                        int* pWorkBufSize);
+KPL_API KplStatus kplsDFTGetSize_C_64fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                        int* pWorkBufSize);
+KPL_API KplStatus kplsDFTInit_C_16fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_16fc* pSpec,
+                                     Kpl8u* pInitBuf);
+KPL_API KplStatus kplsDFTInit_C_32fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_32fc* pSpec,
+                                     Kpl8u* pInitBuf);
+KPL_API KplStatus kplsDFTInit_C_64fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_64fc* pSpec,
+                                     Kpl8u* pInitBuf);
+KPL_API KplStatus kplsDFTFwd_CToC_16fc(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTFwd_CToC_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, const DFTSpec_C_32fc* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTFwd_CToC_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, const DFTSpec_C_64fc* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_CToC_16fc(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_CToC_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, const DFTSpec_C_32fc* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_CToC_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, const DFTSpec_C_64fc* pSpec, Kpl8u* pBuffer);
 
 /// Complex data in separate arrays of real and imaginary parts.
-KPL_API KplStatus kplsDFTGetSize_C_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                       int* pWorkSize);
-KPL_API KplStatus kplsDFTGetSize_C_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                       int* pWorkSize);
-KPL_API KplStatus kplsDFTInit_C_32f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_32f* pSpec, Kpl8u* pInit);
-KPL_API KplStatus kplsDFTInit_C_64f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_64f* pSpec, Kpl8u* pInit);
+KPL_API KplStatus kplsDFTGetSize_C_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                       int* pWorkBufSize);
+KPL_API KplStatus kplsDFTGetSize_C_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                       int* pWorkBufSize);
+KPL_API KplStatus kplsDFTInit_C_32f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_32f* pSpec,
+                                    Kpl8u* pInitBuf);
+KPL_API KplStatus kplsDFTInit_C_64f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_64f* pSpec,
+                                    Kpl8u* pInitBuf);
 KPL_API KplStatus kplsDFTFwd_CToC_32f(const Kpl32f* pSrcRe, const Kpl32f* pSrcIm, Kpl32f* pDstRe, Kpl32f* pDstIm,
-                                      const DFTSpec_C_32f* pSpec, Kpl8u* pWork);
+                                      const DFTSpec_C_32f* pSpec, Kpl8u* pBuffer);
 KPL_API KplStatus kplsDFTFwd_CToC_64f(const Kpl64f* pSrcRe, const Kpl64f* pSrcIm, Kpl64f* pDstRe, Kpl64f* pDstIm,
-                                      const DFTSpec_C_64f* pSpec, Kpl8u* pWork);
+                                      const DFTSpec_C_64f* pSpec, Kpl8u* pBuffer);
 KPL_API KplStatus kplsDFTInv_CToC_32f(const Kpl32f* pSrcRe, const Kpl32f* pSrcIm, Kpl32f* pDstRe, Kpl32f* pDstIm,
-                                      const DFTSpec_C_32f* pSpec, Kpl8u* pWork);
+                                      const DFTSpec_C_32f* pSpec, Kpl8u* pBuffer);
 KPL_API KplStatus kplsDFTInv_CToC_64f(const Kpl64f* pSrcRe, const Kpl64f* pSrcIm, Kpl64f* pDstRe, Kpl64f* pDstIm,
-                                      const DFTSpec_C_64f* pSpec, Kpl8u* pWork);
+                                      const DFTSpec_C_64f* pSpec, Kpl8u* pBuffer);
 
 /// Real data. Only X[0] to X[N / 2] are stored, since X[N - k] is the conjugate of X[k]. With Rk and Ik for the parts
 /// of X[k], and h = N / 2 rounded down:
@@ -83,24 +88,26 @@ KPL_API KplStatus kplsDFTInv_CToC_64f(const Kpl64f* pSrcRe, const Kpl64f* pSrcIm
 ///     CCS    R0 0 R1 I1 ... Rh 0                R0 0 R1 I1 ... Rh Ih     2 h + 2 values
 ///
 /// The inverse ignores what stands in the places of the zeros. In place with CCS, the array must hold 2 h + 2 values.
-KPL_API KplStatus kplsDFTGetSize_R_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                       int* pWorkSize);
-KPL_API KplStatus kplsDFTGetSize_R_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                       int* pWorkSize);
-KPL_API KplStatus kplsDFTInit_R_32f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_R_32f* pSpec, Kpl8u* pInit);
-KPL_API KplStatus kplsDFTInit_R_64f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_R_64f* pSpec, Kpl8u* pInit);
-KPL_API KplStatus kplsDFTFwd_RToPerm_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTFwd_RToPerm_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTFwd_RToPack_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTFwd_RToPack_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTFwd_RToCCS_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTFwd_RToCCS_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_PermToR_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_PermToR_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_PackToR_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_PackToR_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_CCSToR_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pWork);
-KPL_API KplStatus kplsDFTInv_CCSToR_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pWork);
+KPL_API KplStatus kplsDFTGetSize_R_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                       int* pWorkBufSize);
+KPL_API KplStatus kplsDFTGetSize_R_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                       int* pWorkBufSize);
+KPL_API KplStatus kplsDFTInit_R_32f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_R_32f* pSpec,
+                                    Kpl8u* pInitBuf);
+KPL_API KplStatus kplsDFTInit_R_64f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_R_64f* pSpec,
+                                    Kpl8u* pInitBuf);
+KPL_API KplStatus kplsDFTFwd_RToPerm_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTFwd_RToPerm_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTFwd_RToPack_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTFwd_RToPack_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTFwd_RToCCS_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTFwd_RToCCS_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_PermToR_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_PermToR_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_PackToR_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_PackToR_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_CCSToR_32f(const Kpl32f* pSrc, Kpl32f* pDst, const DFTSpec_R_32f* pSpec, Kpl8u* pBuffer);
+KPL_API KplStatus kplsDFTInv_CCSToR_64f(const Kpl64f* pSrc, Kpl64f* pDst, const DFTSpec_R_64f* pSpec, Kpl8u* pBuffer);
 
 /// A slow reference that needs no spec: the unscaled sums of the definition in single precision, with sines and cosines
 /// of 11 correct bits. The destination may be the source. A length other than these gives kplStatusSize:

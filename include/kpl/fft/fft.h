@@ -11,16 +11,16 @@
 //     kplsFFTInit_C_32fc(&pSpec, order, kplTransformScaleInv, kplHintAccurate, pSpecMem, pInitBuf);
 //     kplsFFTFwd_CToC_32fc(pSrc, pDst, pSpec, pBuffer);
 //
-// A record cannot be copied or moved. Transforms only read it, so threads may share one if each has its own work
-// buffer. A destination may be its source; the result has the same bits either way, and at every alignment.
+// A spec cannot be copied or moved. Transforms only read it, so threads may share one if each has its own work buffer.
+// A destination may be its source; the result has the same bits either way, and at every alignment.
 //
-// A transform checks, in this order: pSpec (kplStatusNullPointer), that an init of its own kind built the record
+// A transform checks, in this order: pSpec (kplStatusNullPointer), that an init of its own kind built the spec
 // (kplStatusContextMismatch), the arrays, and pBuffer unless the work size is 0 (kplStatusNullPointer).
 #pragma once
 
 #include <kpl/core/types.h>
 
-/// Records for interleaved complex data (C_..fc), split complex data (C_..f) and real data (R_..f), with their orders.
+/// Specs for interleaved complex data (C_..fc), split complex data (C_..f) and real data (R_..f), with their orders.
 typedef struct FFTSpec_C_16fc FFTSpec_C_16fc;  ///< 0 to 27
 typedef struct FFTSpec_C_32fc FFTSpec_C_32fc;  ///< 0 to 28
 typedef struct FFTSpec_C_32f FFTSpec_C_32f;    ///< 0 to 28
@@ -29,11 +29,11 @@ typedef struct FFTSpec_C_64fc FFTSpec_C_64fc;  ///< 0 to 27
 typedef struct FFTSpec_C_64f FFTSpec_C_64f;    ///< 0 to 27
 typedef struct FFTSpec_R_64f FFTSpec_R_64f;    ///< 0 to 28
 
-/// The bytes of the record, of the buffer that only the init needs, and of the work buffer of a transform. A buffer of
+/// The bytes of the spec, of the buffer that only the init needs, and of the work buffer of a transform. A buffer of
 /// size 0 may be null. `hint` has no effect.
 ///
 /// Checks an order outside 0 to 30 (kplStatusFftOrder), the pointers, the flag (kplStatusFftFlag), and then the limit
-/// of the record's kind (kplStatusFftOrder). The half-precision query checks its pointers first.
+/// of the spec's kind (kplStatusFftOrder). The half-precision query checks its pointers first.
 KPL_API KplStatus kplsFFTGetSize_C_16fc(int order, KplTransformFlag flag, KplHint hint, int* pSpecSize,
                                         int* pInitBufSize, int* pWorkBufSize);
 KPL_API KplStatus kplsFFTGetSize_C_32fc(int order, KplTransformFlag flag, KplHint hint, int* pSpecSize,
@@ -49,11 +49,11 @@ KPL_API KplStatus kplsFFTGetSize_C_64f(int order, KplTransformFlag flag, KplHint
 KPL_API KplStatus kplsFFTGetSize_R_64f(int order, KplTransformFlag flag, KplHint hint, int* pSpecSize,
                                        int* pInitBufSize, int* pWorkBufSize);
 
-/// Builds the record in pSpecMem and stores its address, which the transforms take, in *ppSpec. pInitBuf is free again
+/// Builds the spec in pSpecMem and stores its address, which the transforms take, in *ppSpec. pInitBuf is free again
 /// afterwards.
 ///
 /// Checks ppSpec, the order (kplStatusFftOrder), pSpecMem, the flag (kplStatusFftFlag), and from order 11 on pInitBuf.
-/// The last two failures invalidate a record that was in pSpecMem.
+/// The last two failures invalidate a spec that was in pSpecMem.
 KPL_API KplStatus kplsFFTInit_C_32fc(FFTSpec_C_32fc** ppSpec, int order, KplTransformFlag flag, KplHint hint,
                                      Kpl8u* pSpecMem, Kpl8u* pInitBuf);
 KPL_API KplStatus kplsFFTInit_C_32f(FFTSpec_C_32f** ppSpec, int order, KplTransformFlag flag, KplHint hint,

@@ -3,9 +3,9 @@
 
 #include <kpl/core/types.h>
 
-/// The bytes of scratch, at any address, that kplsConvolve needs for the same arguments. A type other than kpl32f and
-/// kpl64f gives kplStatusDataType, lengths beyond the FFT kplStatusFftOrder, and 2^31 bytes or more kplStatusSize; the
-/// size is then 0.
+/// The bytes of the work buffer that kplsConvolve needs for the same arguments. A type other than kpl32f and kpl64f
+/// gives kplStatusDataType, lengths beyond the FFT kplStatusFftOrder, and 2^31 bytes or more kplStatusSize; the size is
+/// then 0.
 KPL_API KplStatus kplsConvolveGetBufferSize(int src1Len, int src2Len, KplDataType dataType, KplAlgorithmCode algType,
                                             int* pBufferSize);
 

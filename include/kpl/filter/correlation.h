@@ -4,14 +4,15 @@
 // unknown code gives kplStatusAlgType; if it is the normalisation, the correlations write the unnormalised result
 // first. With the direct method an infinite or NaN sample reaches only the sums that contain it; the FFT spreads it.
 //
-// pBuffer is scratch for one call, at any address, of the size that the query reports for the same arguments. A query
-// reports 0 along with kplStatusDataType for a type other than kpl32f, kpl64f, kpl32fc and kpl64fc. Lengths beyond the
-// FFT give kplStatusFftOrder, and a buffer of 2^31 bytes or more gives kplStatusSize, from the query and the function.
-// The destination must not overlap a source.
+// pBuffer is a work buffer of the size that the query reports for the same arguments. A query reports 0 along with
+// kplStatusDataType for a type other than kpl32f, kpl64f, kpl32fc and kpl64fc. Lengths beyond the FFT give
+// kplStatusFftOrder, and a buffer of 2^31 bytes or more gives kplStatusSize, from the query and the function. The
+// destination must not overlap a source.
 #pragma once
 
 #include <kpl/core/types.h>
 
+/// The bytes of the work buffer of kplsAutoCorrNorm.
 KPL_API KplStatus kplsAutoCorrNormGetBufferSize(int srcLen, int dstLen, KplDataType dataType, KplAlgorithmCode algType,
                                                 int* pBufferSize);
 
@@ -25,7 +26,8 @@ KPL_API KplStatus kplsAutoCorrNorm_32fc(const Kpl32fc* pSrc, int srcLen, Kpl32fc
 KPL_API KplStatus kplsAutoCorrNorm_64fc(const Kpl64fc* pSrc, int srcLen, Kpl64fc* pDst, int dstLen,
                                         KplAlgorithmCode algType, Kpl8u* pBuffer);
 
-/// A size of 0 means that the call takes the direct method and needs no buffer.
+/// The bytes of the work buffer of kplsCrossCorrNorm. A size of 0 means that the call takes the direct method and needs
+/// no buffer.
 KPL_API KplStatus kplsCrossCorrNormGetBufferSize(int src1Len, int src2Len, int dstLen, int lowLag, KplDataType dataType,
                                                  KplAlgorithmCode algType, int* pBufferSize);
 

@@ -7,7 +7,7 @@
 
 #include <kpl/core/types.h>
 
-/// Any other value applies no window. The Blackman window takes its parameter from the length.
+/// The window of a design. Any other value applies none. The Blackman window takes its parameter from the length.
 typedef Kpl32s FIRGenWindow;
 enum { kplWindowBartlett = 0, kplWindowBlackman = 1, kplWindowHamming = 2, kplWindowHann = 3 };
 
@@ -19,15 +19,17 @@ typedef Kpl32s FIRGenNormFlag;
 /// (kplStatusSize), and that the size fits (kplStatusSizeOverflow).
 KPL_API KplStatus kplsFIRGenGetBufferSize(int tapsLen, int* pBufferSize);
 
-/// The taps are symmetric.
+/// Writes tapsLen symmetric taps that pass the frequencies below rFreq.
 KPL_API KplStatus kplsFIRGenLowpass_64f(Kpl64f rFreq, Kpl64f* pTaps, int tapsLen, FIRGenWindow winType,
                                         FIRGenNormFlag doNormal, Kpl8u* pBuffer);
 
-/// An even number of taps is antisymmetric, since a symmetric one could not pass the frequency 0.5.
+/// The same for the frequencies above rFreq. An even number of taps is antisymmetric, since a symmetric one could not
+/// pass the frequency 0.5.
 KPL_API KplStatus kplsFIRGenHighpass_64f(Kpl64f rFreq, Kpl64f* pTaps, int tapsLen, FIRGenWindow winType,
                                          FIRGenNormFlag doNormal, Kpl8u* pBuffer);
 
-/// The taps are symmetric, so an even number of them stops the frequency 0.5 as well.
+/// The same for passing or stopping the band from rLowFreq to rHighFreq. The taps are symmetric, so an even number of
+/// them stops the frequency 0.5 as well.
 KPL_API KplStatus kplsFIRGenBandpass_64f(Kpl64f rLowFreq, Kpl64f rHighFreq, Kpl64f* pTaps, int tapsLen,
                                          FIRGenWindow winType, FIRGenNormFlag doNormal, Kpl8u* pBuffer);
 KPL_API KplStatus kplsFIRGenBandstop_64f(Kpl64f rLowFreq, Kpl64f rHighFreq, Kpl64f* pTaps, int tapsLen,

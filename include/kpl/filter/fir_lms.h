@@ -26,9 +26,10 @@ KPL_API KplStatus kplsFIRLMSInit_32f(FIRLMSState_32f** ppState, const Kpl32f* pT
 KPL_API KplStatus kplsFIRLMSInit32f_16s(FIRLMSState32f_16s** ppState, const Kpl32f* pTaps, int tapsLen,
                                         const Kpl16s* pDlyLine, int dlyIndex, Kpl8u* pBuf);
 
-/// Filters the next len samples. The destination must not be the source. The last bits depend on the address of the
-/// source and on how a stream is cut into calls. 16-bit outputs are rounded in the caller's mode and saturated, and
-/// a NaN gives -32768; the taps adapt to the exact output.
+/// Filters the next len samples; pRef holds the len outputs that are wanted, and mu is the step size. The destination
+/// must not be the source. The last bits depend on the address of the source and on how a stream is cut into calls.
+/// 16-bit outputs are rounded in the caller's rounding mode and saturated, and a NaN gives -32768; the taps adapt to
+/// the exact output.
 KPL_API KplStatus kplsFIRLMS_32f(const Kpl32f* pSrc, const Kpl32f* pRef, Kpl32f* pDst, int len, FIRLMSState_32f* pState,
                                  Kpl32f mu);
 KPL_API KplStatus kplsFIRLMS32f_16s(const Kpl16s* pSrc, const Kpl16s* pRef, Kpl16s* pDst, int len,

@@ -2,9 +2,9 @@
 //
 //     u[k upFactor + upPhase] = x[k], and 0 between        y[n] = sum of h[k] u[n downFactor + downPhase - k]
 //
-// An iteration reads downFactor samples and writes upFactor. The calls come in the order of <kpl/filter/fir.h>. A
-// record cannot be copied or moved, and nothing checks its kind. Threads may share one if each has its own delay lines
-// and work buffer and none works in place. The names with 32f_32fc apply real taps to complex data.
+// An iteration reads downFactor samples and writes upFactor. GetSize, Init and the filter are used as in
+// <kpl/filter/fir.h>. A spec cannot be copied or moved, and nothing checks its kind. Threads may share one if each has
+// its own delay lines and work buffer and none works in place. The names with 32f_32fc apply real taps to complex data.
 #pragma once
 
 #include <kpl/core/types.h>
@@ -15,16 +15,16 @@ typedef struct FIRMRSpec_32fc FIRMRSpec_32fc;
 typedef struct FIRMRSpec_64fc FIRMRSpec_64fc;
 typedef struct FIRMRSpec32f_32fc FIRMRSpec32f_32fc;
 
-/// The bytes of the record and of the work buffer. tapsType is kpl32f, kpl64f, kpl32fc or kpl64fc.
+/// The bytes of the spec and of the work buffer. tapsType is kpl32f, kpl64f, kpl32fc or kpl64fc.
 ///
 /// Checks tapsLen (kplStatusFIRLen), negative factors (kplStatusFIRMRFactor), the pointers, the type
 /// (kplStatusDataType), factors of 0 (kplStatusFIRMRFactor), and that the sizes fit (kplStatusFIRMRSize, or
 /// kplStatusSizeOverflow if both factors are 1).
 KPL_API KplStatus kplsFIRMRGetSize(int tapsLen, int upFactor, int downFactor, KplDataType tapsType, int* pSpecSize,
-                                   int* pBufSize);
-KPL_API KplStatus kplsFIRMRGetSize32f_32fc(int tapsLen, int upFactor, int downFactor, int* pSpecSize, int* pBufSize);
+                                   int* pBufferSize);
+KPL_API KplStatus kplsFIRMRGetSize32f_32fc(int tapsLen, int upFactor, int downFactor, int* pSpecSize, int* pBufferSize);
 
-/// Builds the record in the block pSpec.
+/// Builds the spec in the block pSpec.
 ///
 /// Checks tapsLen (kplStatusFIRLen), negative factors (kplStatusFIRMRFactor), that each phase lies from 0 to below its
 /// factor (kplStatusFIRMRPhase), the pointers, that downPhase + 4 upFactor downFactor is below 2^31 - 1
@@ -58,7 +58,7 @@ KPL_API KplStatus kplsFIRMR_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, int numIter
 KPL_API KplStatus kplsFIRMR32f_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int numIters, FIRMRSpec32f_32fc* pSpec,
                                     const Kpl32fc* pDlySrc, Kpl32fc* pDlyDst, Kpl8u* pBuf);
 
-/// The same for 16-bit data, with the record and the work buffer of the single-precision taps. The results are rounded
+/// The same for 16-bit data, with the spec and the work buffer of the single-precision taps. The results are rounded
 /// half to even and saturated. A factor above 4096 (16s) or 2048 (16sc) gives kplStatusFIRMRFactor.
 KPL_API KplStatus kplsFIRMR_16s(const Kpl16s* pSrc, Kpl16s* pDst, int numIters, FIRMRSpec_32f* pSpec,
                                 const Kpl16s* pDlySrc, Kpl16s* pDlyDst, Kpl8u* pBuf);

@@ -26,11 +26,11 @@ KPL_API KplStatus kplsFIRSparseInit_32f(FIRSparseState_32f** ppState, const Kpl3
 KPL_API KplStatus kplsFIRSparseInit_32fc(FIRSparseState_32fc** ppState, const Kpl32fc* pNZTaps, const Kpl32s* pNZTapPos,
                                          int nzTapsLen, const Kpl32fc* pDlyLine, Kpl8u* pBuffer);
 
-/// Copies the history out.
+/// Copies the delay line out.
 KPL_API KplStatus kplsFIRSparseGetDlyLine_32f(const FIRSparseState_32f* pState, Kpl32f* pDlyLine);
 KPL_API KplStatus kplsFIRSparseGetDlyLine_32fc(const FIRSparseState_32fc* pState, Kpl32fc* pDlyLine);
 
-/// Replaces the history; by zeros if pDlyLine is null.
+/// Replaces the delay line; by zeros if pDlyLine is null.
 KPL_API KplStatus kplsFIRSparseSetDlyLine_32f(FIRSparseState_32f* pState, const Kpl32f* pDlyLine);
 KPL_API KplStatus kplsFIRSparseSetDlyLine_32fc(FIRSparseState_32fc* pState, const Kpl32fc* pDlyLine);
 

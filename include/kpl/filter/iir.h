@@ -42,8 +42,9 @@ KPL_API KplStatus kplsIIRGetStateSize64fc_32fc(int order, int* pSize);
 KPL_API KplStatus kplsIIRGetStateSize64fc_32sc(int order, int* pSize);
 KPL_API KplStatus kplsIIRGetStateSize64fc_16sc(int order, int* pSize);
 
-/// Builds a state in pBuf. pTaps holds b0 ... bn, a0 ... an; pDlyLine holds `order` values, or is null for zeros.
-/// a0 = 0 gives kplStatusDivideByZero; *ppState is then written, but the state must not be used.
+/// Builds a state in pBuf and stores its address in *ppState. pTaps holds b0 ... bn, a0 ... an; pDlyLine holds `order`
+/// values, or is null for zeros. a0 = 0 gives kplStatusDivideByZero; *ppState is then written, but the state must not
+/// be used.
 KPL_API KplStatus kplsIIRInit_32f(IIRState** ppState, const Kpl32f* pTaps, int order, const Kpl32f* pDlyLine,
                                   Kpl8u* pBuf);
 KPL_API KplStatus kplsIIRInit32f_16s(IIRState** ppState, const Kpl32f* pTaps, int order, const Kpl32f* pDlyLine,
@@ -71,6 +72,7 @@ KPL_API KplStatus kplsIIRInit64fc_16sc(IIRState** ppState, const Kpl64fc* pTaps,
 
 // ---- Cascades of biquads.
 
+/// The bytes of a state for numBq sections.
 KPL_API KplStatus kplsIIRGetStateSize_BiQuad_32f(int numBq, int* pSize);
 KPL_API KplStatus kplsIIRGetStateSize32f_BiQuad_16s(int numBq, int* pSize);
 KPL_API KplStatus kplsIIRGetStateSize_BiQuad_32fc(int numBq, int* pSize);
@@ -84,8 +86,8 @@ KPL_API KplStatus kplsIIRGetStateSize64fc_BiQuad_32fc(int numBq, int* pSize);
 KPL_API KplStatus kplsIIRGetStateSize64fc_BiQuad_32sc(int numBq, int* pSize);
 KPL_API KplStatus kplsIIRGetStateSize64fc_BiQuad_16sc(int numBq, int* pSize);
 
-/// pTaps holds b0, b1, b2, a0, a1, a2 for each section; pDlyLine two values for each, or is null for zeros. Here b0 = 0
-/// gives kplStatusDivideByZero as well.
+/// Builds a state in the same way. pTaps holds b0, b1, b2, a0, a1, a2 for each section; pDlyLine two values for each,
+/// or is null for zeros. Here b0 = 0 gives kplStatusDivideByZero as well.
 KPL_API KplStatus kplsIIRInit_BiQuad_32f(IIRState** ppState, const Kpl32f* pTaps, int numBq, const Kpl32f* pDlyLine,
                                          Kpl8u* pBuf);
 KPL_API KplStatus kplsIIRInit32f_BiQuad_16s(IIRState** ppState, const Kpl32f* pTaps, int numBq, const Kpl32f* pDlyLine,
@@ -128,6 +130,7 @@ KPL_API KplStatus kplsIIRSetDlyLine64f_DF1_32s(IIRState* pState, const Kpl32s* p
 
 // ---- Filtering, in whichever form the state has.
 
+/// Filters the next len samples. The destination may be the source.
 KPL_API KplStatus kplsIIR_32f(const Kpl32f* pSrc, Kpl32f* pDst, int len, IIRState* pState);
 KPL_API KplStatus kplsIIR_32f_I(Kpl32f* pSrcDst, int len, IIRState* pState);
 KPL_API KplStatus kplsIIR_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int len, IIRState* pState);
@@ -142,7 +145,7 @@ KPL_API KplStatus kplsIIR64fc_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int len, 
 KPL_API KplStatus kplsIIR64fc_32fc_I(Kpl32fc* pSrcDst, int len, IIRState* pState);
 
 /// The output times 2^-scaleFactor is rounded in the caller's rounding mode and saturated; the recursion sees none of
-/// that. The scale factor is limited to -127 ... 127, and with single-precision taps 127 gives zeros.
+/// that. The scale factor is limited to [-127, 127], and with single-precision taps 127 gives zeros.
 KPL_API KplStatus kplsIIR32f_16s_Sfs(const Kpl16s* pSrc, Kpl16s* pDst, int len, IIRState* pState, int scaleFactor);
 KPL_API KplStatus kplsIIR32f_16s_ISfs(Kpl16s* pSrcDst, int len, IIRState* pState, int scaleFactor);
 KPL_API KplStatus kplsIIR32fc_16sc_Sfs(const Kpl16sc* pSrc, Kpl16sc* pDst, int len, IIRState* pState, int scaleFactor);
@@ -170,6 +173,7 @@ KPL_API KplStatus kplsIIR64f_32s_IPSfs(Kpl32s* const* ppSrcDst, int len, int num
 
 // ---- The delay line: as many values as the init takes.
 
+/// Copies the delay line out.
 KPL_API KplStatus kplsIIRGetDlyLine_32f(const IIRState* pState, Kpl32f* pDlyLine);
 KPL_API KplStatus kplsIIRGetDlyLine32f_16s(const IIRState* pState, Kpl32f* pDlyLine);
 KPL_API KplStatus kplsIIRGetDlyLine_32fc(const IIRState* pState, Kpl32fc* pDlyLine);
@@ -183,7 +187,7 @@ KPL_API KplStatus kplsIIRGetDlyLine64fc_32fc(const IIRState* pState, Kpl64fc* pD
 KPL_API KplStatus kplsIIRGetDlyLine64fc_32sc(const IIRState* pState, Kpl64fc* pDlyLine);
 KPL_API KplStatus kplsIIRGetDlyLine64fc_16sc(const IIRState* pState, Kpl64fc* pDlyLine);
 
-/// Null sets zeros.
+/// Replaces the delay line; by zeros if pDlyLine is null.
 KPL_API KplStatus kplsIIRSetDlyLine_32f(IIRState* pState, const Kpl32f* pDlyLine);
 KPL_API KplStatus kplsIIRSetDlyLine32f_16s(IIRState* pState, const Kpl32f* pDlyLine);
 KPL_API KplStatus kplsIIRSetDlyLine_32fc(IIRState* pState, const Kpl32fc* pDlyLine);

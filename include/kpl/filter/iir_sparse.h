@@ -15,10 +15,10 @@ typedef struct IIRSparseState_32f IIRSparseState_32f;
 /// (kplStatusSparsePosition), and that the size fits (kplStatusSizeOverflow).
 KPL_API KplStatus kplsIIRSparseGetStateSize_32f(int nzTapsLen, int nzTapsLen2, int order, int order2, int* pSize);
 
-/// Builds a state in pBuf. pNZTaps holds b and then a, pNZTapPos p and then q. pDlyLine holds x[-1] ... x[-order] and
-/// then y[-1] ... y[-order2], or is null for zeros. Checks the other pointers, that both counts are at least 1
-/// (kplStatusIIROrder), that p rises strictly from 0 or above and q from 1 or above (kplStatusSparsePosition), and
-/// that the size fits (kplStatusSizeOverflow).
+/// Builds a state in pBuf and stores its address in *ppState. pNZTaps holds b and then a, pNZTapPos p and then q.
+/// pDlyLine holds x[-1] ... x[-order] and then y[-1] ... y[-order2], or is null for zeros. Checks the other pointers,
+/// that both counts are at least 1 (kplStatusIIROrder), that p rises strictly from 0 or above and q from 1 or above
+/// (kplStatusSparsePosition), and that the size fits (kplStatusSizeOverflow).
 KPL_API KplStatus kplsIIRSparseInit_32f(IIRSparseState_32f** ppState, const Kpl32f* pNZTaps, const Kpl32s* pNZTapPos,
                                         int nzTapsLen, int nzTapsLen2, const Kpl32f* pDlyLine, Kpl8u* pBuf);
 

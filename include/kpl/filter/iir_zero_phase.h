@@ -10,13 +10,15 @@
 
 typedef IIRState IIRIIRState;
 
-/// An order below 1 gives kplStatusIIROrder, here and in the inits; one whose size does not fit kplStatusSizeOverflow.
+/// The bytes of a state. An order below 1 gives kplStatusIIROrder, here and in the inits; one whose size does not fit
+/// kplStatusSizeOverflow.
 KPL_API KplStatus kplsIIRIIRGetStateSize_32f(int order, int* pBufferSize);
 KPL_API KplStatus kplsIIRIIRGetStateSize64f_32f(int order, int* pBufferSize);
 KPL_API KplStatus kplsIIRIIRGetStateSize_64f(int order, int* pBufferSize);
 
-/// pTaps holds b0 ... bn, a0 ... an. pDlyLine is null, or `order` values that replace the start-up vector in the
-/// forward pass of the next call. a0 = 0 and a0 + ... + an = 0 give kplStatusDivideByZero; that state must not be used.
+/// Builds a state in pBuf and stores its address in *ppState. pTaps holds b0 ... bn, a0 ... an. pDlyLine is null, or
+/// `order` values that replace the start-up vector in the forward pass of the next call. a0 = 0 and a0 + ... + an = 0
+/// give kplStatusDivideByZero; that state must not be used.
 KPL_API KplStatus kplsIIRIIRInit_32f(IIRIIRState** ppState, const Kpl32f* pTaps, int order, const Kpl32f* pDlyLine,
                                      Kpl8u* pBuf);
 KPL_API KplStatus kplsIIRIIRInit64f_32f(IIRIIRState** ppState, const Kpl64f* pTaps, int order, const Kpl64f* pDlyLine,
@@ -33,11 +35,12 @@ KPL_API KplStatus kplsIIRIIR64f_32f_I(Kpl32f* pSrcDst, int len, IIRIIRState* pSt
 KPL_API KplStatus kplsIIRIIR_64f(const Kpl64f* pSrc, Kpl64f* pDst, int len, IIRIIRState* pState);
 KPL_API KplStatus kplsIIRIIR_64f_I(Kpl64f* pSrcDst, int len, IIRIIRState* pState);
 
+/// Copies the `order` values of the delay line out.
 KPL_API KplStatus kplsIIRIIRGetDlyLine_32f(const IIRIIRState* pState, Kpl32f* pDlyLine);
 KPL_API KplStatus kplsIIRIIRGetDlyLine64f_32f(const IIRIIRState* pState, Kpl64f* pDlyLine);
 KPL_API KplStatus kplsIIRIIRGetDlyLine_64f(const IIRIIRState* pState, Kpl64f* pDlyLine);
 
-/// As the init's pDlyLine: null puts the start-up vector back.
+/// Replaces the delay line, like the init's pDlyLine; null puts the start-up vector back.
 KPL_API KplStatus kplsIIRIIRSetDlyLine_32f(IIRIIRState* pState, const Kpl32f* pDlyLine);
 KPL_API KplStatus kplsIIRIIRSetDlyLine64f_32f(IIRIIRState* pState, const Kpl64f* pDlyLine);
 KPL_API KplStatus kplsIIRIIRSetDlyLine_64f(IIRIIRState* pState, const Kpl64f* pDlyLine);

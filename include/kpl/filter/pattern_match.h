@@ -6,13 +6,14 @@
 
 #include <kpl/core/types.h>
 
-/// The bytes of the buffer.
+/// The bytes of the work buffer.
 KPL_API KplStatus kplsPatternMatchGetBufferSize(int srcLen, int patternLen, int patternSize, KplHint hint,
                                                 int* pBufferSize);
 
-/// pDst[p * srcLen + s] = the number of bits, at most 65535, in which the patternSize bytes at pPattern + p *
-/// patternStep differ from those at pSrc + s * srcStep. Rows may overlap. A step below 1 gives kplStatusStep, which is
-/// checked right after the pointers. pBuffer must not be null.
+/// Compares each of srcLen rows with each of patternLen patterns, all of patternSize bytes. Row s begins at
+/// pSrc + s * srcStep and pattern p at pPattern + p * patternStep; they may overlap. pDst[p * srcLen + s] becomes the
+/// number of bits, at most 65535, in which the two differ. A step below 1 gives kplStatusStep, which is checked right
+/// after the pointers. pBuffer must not be null.
 KPL_API KplStatus kplsPatternMatch_8u16u(const Kpl8u* pSrc, int srcStep, int srcLen, const Kpl8u* pPattern,
                                          int patternStep, int patternLen, int patternSize, Kpl16u* pDst, KplHint hint,
                                          Kpl8u* pBuffer);

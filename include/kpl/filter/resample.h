@@ -13,7 +13,7 @@
 // look-ahead. The factor must be finite, and the time must fit an int before the run and after it. pDst needs room for
 // len times the ratio of the rates, rounded up, and one more; from a negative time, for len + 1 times that ratio.
 //
-// A record begins at pSpec, at any alignment, and cannot be copied or moved. Runs only read it.
+// A spec begins at pSpec, at any alignment, and cannot be copied or moved. Runs only read it.
 #pragma once
 
 #include <kpl/core/types.h>
@@ -23,12 +23,12 @@
 typedef struct ResamplePolyphaseSpec_32f ResamplePolyphaseSpec_32f;
 typedef struct ResamplePolyphaseSpec_16s ResamplePolyphaseSpec_16s;
 
-/// The bytes of the record. Checks the pointer, nStep (kplStatusSize), and that window is at least 2 / nStep and the
-/// size fits (kplStatusBadArgument).
+/// The bytes of the spec. Checks the pointer, nStep (kplStatusSize), and that window is at least 2 / nStep and the size
+/// fits (kplStatusBadArgument).
 KPL_API KplStatus kplsResamplePolyphaseGetSize_32f(Kpl32f window, int nStep, int* pSize, KplHint hint);
 KPL_API KplStatus kplsResamplePolyphaseGetSize_16s(Kpl32f window, int nStep, int* pSize, KplHint hint);
 
-/// Builds the record, after the same checks.
+/// Builds the spec, after the same checks.
 KPL_API KplStatus kplsResamplePolyphaseInit_32f(Kpl32f window, int nStep, Kpl32f cutoff, Kpl32f alpha,
                                                 ResamplePolyphaseSpec_32f* pSpec, KplHint hint);
 KPL_API KplStatus kplsResamplePolyphaseInit_16s(Kpl32f window, int nStep, Kpl32f cutoff, Kpl32f alpha,
@@ -46,8 +46,8 @@ KPL_API KplStatus kplsResamplePolyphase_16s(const Kpl16s* pSrc, int len, Kpl16s*
 typedef struct ResamplePolyphaseFixedSpec_32f ResamplePolyphaseFixedSpec_32f;
 typedef struct ResamplePolyphaseFixedSpec_16s ResamplePolyphaseFixedSpec_16s;
 
-/// The bytes of the record for filters of `len` input samples. *pFilterLen becomes len rounded up to a multiple of 4,
-/// and *pFilterCount P. The filter of phase 0 has one tap more.
+/// The bytes of the spec for filters of `len` input samples. *pFilterLen becomes len rounded up to a multiple of 4, and
+/// *pFilterCount P. The filter of phase 0 has one tap more.
 ///
 /// Checks the pointers, that the three numbers are at least 1 (kplStatusSize), and that the size fits
 /// (kplStatusBadArgument).
@@ -56,7 +56,7 @@ KPL_API KplStatus kplsResamplePolyphaseFixedGetSize_32f(int inRate, int outRate,
 KPL_API KplStatus kplsResamplePolyphaseFixedGetSize_16s(int inRate, int outRate, int len, int* pSize, int* pFilterLen,
                                                         int* pFilterCount, KplHint hint);
 
-/// Builds the record, after the same checks.
+/// Builds the spec, after the same checks.
 KPL_API KplStatus kplsResamplePolyphaseFixedInit_32f(int inRate, int outRate, int len, Kpl32f cutoff, Kpl32f alpha,
                                                      ResamplePolyphaseFixedSpec_32f* pSpec, KplHint hint);
 KPL_API KplStatus kplsResamplePolyphaseFixedInit_16s(int inRate, int outRate, int len, Kpl32f cutoff, Kpl32f alpha,
@@ -74,7 +74,7 @@ KPL_API KplStatus kplsResamplePolyphaseFixed_16s(const Kpl16s* pSrc, int len, Kp
 /// are scaled by 2^14.
 ///
 /// A filterStep or filterCount below 1, or a filterCount above P, gives kplStatusSize. The 16-bit form gives
-/// kplStatusContextMismatch for a record that was built under kplHintAccurate.
+/// kplStatusContextMismatch for a spec that was built under kplHintAccurate.
 KPL_API KplStatus kplsResamplePolyphaseGetFixedFilter_32f(Kpl32f* pDst, int filterStep, int filterCount,
                                                           const ResamplePolyphaseFixedSpec_32f* pSpec);
 KPL_API KplStatus kplsResamplePolyphaseGetFixedFilter_16s(Kpl16s* pDst, int filterStep, int filterCount,

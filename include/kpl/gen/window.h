@@ -1,10 +1,10 @@
 // Windows: pDst[n] = pSrc[n] w(n), with real weights that are symmetric about the middle.
 // In the formulas below, x = 2 pi n / (len - 1).
 //
-// pDst may be pSrc, which gives the result of the in-place form. The weights are of double precision for 64f and 64fc
-// data and of single precision otherwise. Except for Kaiser's they follow from recurrences, whose error grows with len.
-// 16-bit results are rounded in the caller's rounding mode and saturated. A len below 3 gives kplStatusSize, unless the
-// window says otherwise.
+// The destination may be the source, which gives the result of the in-place form. The weights are of double precision
+// for 64f and 64fc data and of single precision otherwise. Except for Kaiser's they follow from recurrences, whose
+// error grows with len. 16-bit results are rounded in the caller's rounding mode and saturated. A len below 3 gives
+// kplStatusSize, unless the window says otherwise.
 #pragma once
 
 #include <kpl/core/types.h>

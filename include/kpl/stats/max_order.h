@@ -8,7 +8,7 @@
 /// the vector holds an infinity.
 ///
 /// Infinities and NaNs are left out and reported with the warning kplStatusNonFinite. The floating-point forms clear
-/// the processor's invalid-operation flag. Errors: kplStatusSize for len < 1 and only then kplStatusNullPointer.
+/// the processor's invalid-operation flag. The length is checked before the pointers.
 KPL_API KplStatus kplsMaxOrder_16s(const Kpl16s* pSrc, int len, int* pOrder);
 KPL_API KplStatus kplsMaxOrder_32s(const Kpl32s* pSrc, int len, int* pOrder);
 KPL_API KplStatus kplsMaxOrder_32f(const Kpl32f* pSrc, int len, int* pOrder);

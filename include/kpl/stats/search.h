@@ -19,8 +19,9 @@ KPL_API KplStatus kplsZeroCrossing_16s32f(const Kpl16s* pSrc, Kpl32u len, Kpl32f
 KPL_API KplStatus kplsZeroCrossing_32f(const Kpl32f* pSrc, Kpl32u len, Kpl32f* pValZC, KplZCType zcType);
 
 /// For each value, the nearest entry of an ascending table and that entry's index; a tie goes to the lower entry. The
-/// table's order is not checked. tableLen < 1 gives kplStatusSize as well.
-KPL_API KplStatus kplsFindNearest_16u(const Kpl16u* pSrc, Kpl16u* pDstValues, int* pDstIndexes, int len,
+/// table's order is not checked. Each destination takes one element for each value. A tableLen below 1 gives
+/// kplStatusSize.
+KPL_API KplStatus kplsFindNearest_16u(const Kpl16u* pSrc, Kpl16u* pDstValue, int* pDstIndex, int len,
                                       const Kpl16u* pTable, int tableLen);
 KPL_API KplStatus kplsFindNearestOne_16u(Kpl16u value, Kpl16u* pDstValue, int* pDstIndex, const Kpl16u* pTable,
                                          int tableLen);

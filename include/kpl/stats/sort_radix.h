@@ -3,11 +3,11 @@
 // Floating-point values are ordered by their bits, whatever the floating-point modes: negative NaNs, -Inf, the negative
 // numbers, -0, +0, the positive numbers, +Inf, positive NaNs. Descend gives the mirror image.
 //
-// pBuffer is scratch memory of the queried size at any address. It overlaps no other array, needs no initialisation,
-// and also serves shorter arrays of the same type.
+// pBuffer is a work buffer of the queried size. It overlaps no other array, needs no initialisation, and also serves
+// shorter arrays of the same type.
 //
-// The size queries return kplStatusNullPointer, then kplStatusSize for len < 1, then kplStatusDataType (and the size 0)
-// for a type that has no such sort, then kplStatusSizeOverflow for a size that does not fit *pBufferSize.
+// A size query checks the pointer, the length, that the type has such a sort (kplStatusDataType, with the size 0), and
+// that the size fits (kplStatusSizeOverflow).
 #pragma once
 
 #include <kpl/core/types.h>
@@ -51,7 +51,7 @@ KPL_API KplStatus kplsSortRadixDescend_64f_I_L(Kpl64f* pSrcDst, Kpl64s len, Kpl8
 /// The bytes of pBuffer for kplsSortRadixIndexAscend and kplsSortRadixIndexDescend.
 KPL_API KplStatus kplsSortRadixIndexGetBufferSize(int len, KplDataType dataType, int* pBufferSize);
 
-/// Lists in pDstIndx the numbers 0 ... len - 1 of the values in sorted order, and leaves the values alone. Equal values
+/// Lists in pDstIndx the numbers 0 to len - 1 of the values in sorted order, and leaves the values alone. Equal values
 /// keep increasing numbers in both directions.
 ///
 /// Value i lies i * srcStrideBytes bytes from pSrc. The stride may be negative; one whose magnitude is below the size

@@ -27,6 +27,6 @@ KPL_API KplStatus kplsSumLn_64f(const Kpl64f* pSrc, int len, Kpl64f* pSum);
 KPL_API KplStatus kplsSumLn_16s32f(const Kpl16s* pSrc, int len, Kpl32f* pSum);
 
 /// pDst[i] = pSrc[i] + ... + pSrc[i + maskSize - 1] for i < len; pSrc holds len + maskSize - 1 elements. The sums are
-/// exact within +-2^24, beyond which a single-precision running sum rounds. Returns kplStatusMaskSize for maskSize < 1.
+/// exact within +-2^24, beyond which a single-precision running sum rounds. A maskSize below 1 gives kplStatusMaskSize.
 KPL_API KplStatus kplsSumWindow_8u32f(const Kpl8u* pSrc, Kpl32f* pDst, int len, int maskSize);
 KPL_API KplStatus kplsSumWindow_16s32f(const Kpl16s* pSrc, Kpl32f* pDst, int len, int maskSize);

@@ -1,4 +1,4 @@
-// Thresholds of real data. pDst may be pSrc.
+// Thresholds of real data. The destination may be the source.
 #pragma once
 
 #include <kpl/core/types.h>
@@ -52,8 +52,8 @@ KPL_API KplStatus kplsThreshold_GTVal_32f_I(Kpl32f* pSrcDst, int len, Kpl32f lev
 KPL_API KplStatus kplsThreshold_GTVal_64f(const Kpl64f* pSrc, Kpl64f* pDst, int len, Kpl64f level, Kpl64f value);
 KPL_API KplStatus kplsThreshold_GTVal_64f_I(Kpl64f* pSrcDst, int len, Kpl64f level, Kpl64f value);
 
-/// Replaces the elements below levelLT, and NaNs, by valueLT and those above levelGT by valueGT. Returns
-/// kplStatusThreshLevels when levelLT > levelGT.
+/// Replaces the elements below levelLT, and NaNs, by valueLT and those above levelGT by valueGT. A levelLT above
+/// levelGT gives kplStatusThreshLevels.
 KPL_API KplStatus kplsThreshold_LTValGTVal_16s(const Kpl16s* pSrc, Kpl16s* pDst, int len, Kpl16s levelLT,
                                                Kpl16s valueLT, Kpl16s levelGT, Kpl16s valueGT);
 KPL_API KplStatus kplsThreshold_LTValGTVal_16s_I(Kpl16s* pSrcDst, int len, Kpl16s levelLT, Kpl16s valueLT,
@@ -71,8 +71,8 @@ KPL_API KplStatus kplsThreshold_LTValGTVal_64f(const Kpl64f* pSrc, Kpl64f* pDst,
 KPL_API KplStatus kplsThreshold_LTValGTVal_64f_I(Kpl64f* pSrcDst, int len, Kpl64f levelLT, Kpl64f valueLT,
                                                  Kpl64f levelGT, Kpl64f valueGT);
 
-/// Raises the magnitudes below the level, and NaNs, to the level and keeps their sign. Returns kplStatusThreshNegLevel
-/// for a negative level.
+/// Raises the magnitudes below the level, and NaNs, to the level and keeps their sign. A negative level gives
+/// kplStatusThreshNegLevel.
 KPL_API KplStatus kplsThreshold_LTAbs_16s(const Kpl16s* pSrc, Kpl16s* pDst, int len, Kpl16s level);
 KPL_API KplStatus kplsThreshold_LTAbs_16s_I(Kpl16s* pSrcDst, int len, Kpl16s level);
 KPL_API KplStatus kplsThreshold_LTAbs_32s(const Kpl32s* pSrc, Kpl32s* pDst, int len, Kpl32s level);
@@ -82,7 +82,7 @@ KPL_API KplStatus kplsThreshold_LTAbs_32f_I(Kpl32f* pSrcDst, int len, Kpl32f lev
 KPL_API KplStatus kplsThreshold_LTAbs_64f(const Kpl64f* pSrc, Kpl64f* pDst, int len, Kpl64f level);
 KPL_API KplStatus kplsThreshold_LTAbs_64f_I(Kpl64f* pSrcDst, int len, Kpl64f level);
 
-/// Clamps to [-level, level]; a NaN becomes +level. Returns kplStatusThreshNegLevel for a negative level.
+/// Clamps to [-level, level]; a NaN becomes +level. A negative level gives kplStatusThreshNegLevel.
 KPL_API KplStatus kplsThreshold_GTAbs_16s(const Kpl16s* pSrc, Kpl16s* pDst, int len, Kpl16s level);
 KPL_API KplStatus kplsThreshold_GTAbs_16s_I(Kpl16s* pSrcDst, int len, Kpl16s level);
 KPL_API KplStatus kplsThreshold_GTAbs_32s(const Kpl32s* pSrc, Kpl32s* pDst, int len, Kpl32s level);

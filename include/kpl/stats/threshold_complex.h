@@ -1,4 +1,4 @@
-// Thresholds of complex data. pDst may be pSrc.
+// Thresholds of complex data. The destination may be the source.
 //
 // The level is a magnitude: a negative one gives kplStatusThreshNegLevel. Elements are selected by comparing
 // re^2 + im^2 with level^2 in the precision of the data, where either may overflow or underflow. An element on the
@@ -8,7 +8,7 @@
 #include <kpl/stats/threshold.h>
 
 /// Moves the elements inside (kplCmpLess) or outside (kplCmpGreater) the circle of radius level onto it, keeping their
-/// phase; zero moves to (level, 0). Any other relOp gives kplStatusBadArgument, which is tested before the level.
+/// phase; zero moves to (level, 0). Any other relOp gives kplStatusBadArgument, which is checked before the level.
 /// kplCmpLess turns an element with a NaN part into (NaN, NaN).
 ///
 /// 16sc rounds the magnitude of each part up for kplCmpLess and down for kplCmpGreater. 32fc is accurate to a few parts

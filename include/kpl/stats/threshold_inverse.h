@@ -1,4 +1,4 @@
-// Reciprocals whose magnitude is limited to 1 / level. pDst may be pSrc.
+// Reciprocals whose magnitude is limited to 1 / level. The destination may be the source.
 #pragma once
 
 #include <kpl/core/types.h>

@@ -16,9 +16,8 @@
 
 /// The bytes of pBuffer for blocks of up to srcLen samples. The buffer may lie at any address and keeps nothing.
 ///
-/// Returns, in this order: kplStatusSize for srcLen < 1, kplStatusNullPointer, kplStatusSize for dstLen < 1,
-/// kplStatusDataType unless the type is kpl32s or kpl32f, kplStatusBadArgument, kplStatusSize for a size beyond 63
-/// bits.
+/// Checks srcLen, the pointer, dstLen, that the type is kpl32s or kpl32f (kplStatusDataType), the hint
+/// (kplStatusBadArgument), and that the size fits (kplStatusSize).
 KPL_API KplStatus kplsTopKGetBufferSize(Kpl64s srcLen, Kpl64s dstLen, KplDataType dataType, KplHint hint,
                                         Kpl64s* pBufferSize);
 

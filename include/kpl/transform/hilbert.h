@@ -10,12 +10,14 @@
 typedef struct HilbertSpec_32f32fc HilbertSpec_32f32fc;
 typedef struct HilbertSpec_64f64fc HilbertSpec_64f64fc;
 
-/// Checks the pointers and the length, passes on the error of a length that the DFT refuses, and checks that the sizes
-/// fit (kplStatusSizeOverflow). `hint` has no effect.
+/// The bytes of the spec, and of the work buffer of the init and of a transform. Checks the pointers and the length,
+/// passes on the error of a length that the DFT refuses, and checks that the sizes fit (kplStatusSizeOverflow). `hint`
+/// has no effect.
 KPL_API KplStatus kplsHilbertGetSize_32f32fc(int len, KplHint hint, int* pSpecSize, int* pBufferSize);
 KPL_API KplStatus kplsHilbertGetSize_64f64fc(int len, KplHint hint, int* pSpecSize, int* pBufferSize);
 
-/// Checks the pointers and the length in the same way. The buffer is free again afterwards.
+/// Builds the spec in the block pSpec, and checks the pointers and the length in the same way. The buffer is free again
+/// afterwards.
 KPL_API KplStatus kplsHilbertInit_32f32fc(int len, KplHint hint, HilbertSpec_32f32fc* pSpec, Kpl8u* pBuffer);
 KPL_API KplStatus kplsHilbertInit_64f64fc(int len, KplHint hint, HilbertSpec_64f64fc* pSpec, Kpl8u* pBuffer);
 
