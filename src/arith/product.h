@@ -47,8 +47,7 @@ struct MultiplyComplex : Operation {
       // Only im = 2^63 wraps, the one value whose lowest set bit is the top one. 2^63 - 1 gives the same results.
       return scaleWide<Kpl32s, Headroom::kNone>(scale, interleave(re, as<Kpl64s>(im - ((im & -im) >> 63))));
     } else {
-      // -ai need not fit 16 bits, but ~ai = -ai - 1 does: re = ar br + ~ai bi + bi, right modulo 2^32.
-      const Vec<Kpl32s> re = addWrapping(multiplyAddPairs(a ^ splat(Kpl16sc{0, -1}), b), as<Kpl32s>(b) >> 16);
+      const Vec<Kpl32s> re = realPartOfProduct(a, b);
       // Only im = 2^31 wraps, and 2^31 - 1 gives the same result at every scale.
       const Vec<Kpl32s> im = multiplyAddPairs(a, swapPairs(b));
       return scaleWide<Kpl16s, Headroom::kNone>(scale, interleave(re, addWrapping(im, im == kMin<Kpl32s>)));

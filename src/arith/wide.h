@@ -14,9 +14,6 @@ Pair<Vec<Wide>> joinHalves(Vec<Kpl16u> low, Vec<Kpl16u> high) {
   return {as<Wide>(interleaveLow(low, high)), as<Wide>(interleaveHigh(low, high))};
 }
 
-inline Vec<Kpl16u> productHigh(Vec<Kpl16u> a, Vec<Kpl16u> b) { return as<Kpl16u>(_mm_mulhi_epu16(raw(a), raw(b))); }
-inline Vec<Kpl16u> productHigh(Vec<Kpl16s> a, Vec<Kpl16s> b) { return as<Kpl16u>(_mm_mulhi_epi16(raw(a), raw(b))); }
-
 inline Pair<Vec<Kpl32u>> wideProduct(Vec<Kpl16u> a, Vec<Kpl16u> b) {
   return joinHalves<Kpl32u>(a * b, productHigh(a, b));
 }

@@ -42,4 +42,10 @@ constexpr KplStatus check(const auto&... args) {
   }
 }
 
+/// `checked` with one more check, which comes last: `refusal` is returned unless it is kplStatusOk.
+[[gnu::always_inline]] inline KplStatus checkedUnless(KplStatus refusal, auto kernel, auto... args) {
+  if (const KplStatus error = check(args...)) return error;
+  return refusal != kplStatusOk ? refusal : checked(kernel, args...);
+}
+
 }  // namespace kpl

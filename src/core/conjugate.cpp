@@ -3,29 +3,22 @@
 #include "core/copy.h"
 #include "core/flip.h"
 #include "core/in_place.h"
+#include "core/simd/complex.h"
 #include "core/simd/map.h"
 
 namespace kpl {
 namespace {
 
-template <class Z>
-constexpr auto kConjugate = [](Vec<Z> z) {
-  if constexpr (std::floating_point<PartOf<Z>>) {
-    return bitXor(z, splat(Z{0.0, -0.0}));
-  } else {
-    const Vec<Z> imaginary = splat(Z{0, -1});
-    return subSaturated(z ^ imaginary, imaginary);  // -v = ~v + 1
-  }
-};
+constexpr auto kConjugate = [](auto z) { return conjugates(z); };
 
 template <class Z>
 void conjugateElements(const Z* pSrc, Z* pDst, Count len) {
-  map(kConjugate<Z>, len, pDst, pSrc);
+  map(kConjugate, len, pDst, pSrc);
 }
 
 template <class Z>
 void conjugateReversed(const Z* pSrc, Z* pDst, Count len) {
-  mapReversed(kConjugate<Z>, pSrc, pDst, len);
+  mapReversed(kConjugate, pSrc, pDst, len);
 }
 
 enum class Layout { kPack, kPerm, kCcs };

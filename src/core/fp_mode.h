@@ -7,7 +7,7 @@ namespace kpl {
 
 /// Fields of the SSE control and status register.
 namespace mxcsr {
-inline constexpr Kpl32u kInvalid = 0x0001;
+inline constexpr Kpl32u kInvalid = 0x01, kDenormal = 0x02, kZeroDivide = 0x04, kUnderflow = 0x10, kInexact = 0x20;
 inline constexpr Kpl32u kFlags = 0x003F;
 inline constexpr Kpl32u kDenormalsAreZero = 0x0040;
 inline constexpr Kpl32u kMasks = 0x1F80;
@@ -95,10 +95,20 @@ auto withRounding(Kpl32u rounding, auto work) { return MxcsrGuard(rounding, mxcs
 
 /// Calls `work` with the bits of MXCSR under `mask` set to `value`. If that changed the register, or the work raised a
 /// flag under `hidden`, the caller gets its whole word back, without any of the flags raised meanwhile.
-void withWordRestored(Kpl32u value, Kpl32u mask, Kpl32u hidden, auto work) {
-  const Kpl32u saved = qn_set_ssx(value, mask);
+auto withWordRestored(Kpl32u value, Kpl32u mask, Kpl32u hidden, auto work) {
+  const struct Restorer {
+    Kpl32u saved, watched;
+    ~Restorer() {
+      if ((qn_get_ssx() ^ saved) & watched) kpl_set_cw_ssx(saved);
+    }
+  } restorer{qn_set_ssx(value, mask), mask | hidden};
+  return outOfLine(work);
+}
+
+/// Calls `work`, and then clears the flags `cleared` if one of `triggers` is set.
+void clearingFlags(Kpl32u triggers, Kpl32u cleared, auto work) {
   outOfLine(work);
-  if ((qn_get_ssx() ^ saved) & (mask | hidden)) kpl_set_cw_ssx(saved);
+  if (qn_get_ssx() & triggers) qn_set_ssx(0, cleared);
 }
 
 }  // namespace kpl

@@ -5,6 +5,8 @@
 // type, and give the same result for a value that was saturated before.
 #pragma once
 
+#include <algorithm>
+
 #include "core/simd/pair.h"
 
 namespace kpl {
@@ -145,15 +147,17 @@ struct Vanish {};
 template <class T, class Scale>
 auto scaleTo(Scale scale, auto exact) {
   if constexpr (Paired<decltype(exact)>) {
-    if constexpr (Scale::kRounds)
+    if constexpr (Scale::kRounds) {
       return narrow<T>(each(scale, exact));
-    else
+    } else {
       return scale(narrow<T>(exact));
+    }
   } else {
-    if constexpr (Scale::kRounds)
+    if constexpr (Scale::kRounds) {
       return saturate<T>(scale(exact));
-    else
+    } else {
       return scale(saturate<T>(exact));
+    }
   }
 }
 
@@ -175,5 +179,18 @@ constexpr T powerOfTwo(int exponent) {
   return std::bit_cast<T>(static_cast<Unsigned<sizeof(T)>>(exponent + Limits::max_exponent - 1)
                           << (Limits::digits - 1));
 }
+
+/// 2^-scaleFactor, with the factor limited to a range. In single precision the factor 127 gives 0.
+template <std::floating_point T>
+constexpr T multiplierOf(int scaleFactor, int lowest, int highest) {
+  return powerOfTwo<T>(-std::clamp(scaleFactor, lowest, highest));
+}
+
+/// The policy of floating-point lanes, whatever the factor.
+template <class T>
+struct Times {
+  T factor;
+  Vec<T> operator()(Vec<T> x) const { return x * factor; }
+};
 
 }  // namespace kpl

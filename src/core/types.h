@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 #include <type_traits>
 
 namespace kpl {
@@ -21,6 +22,10 @@ template <class T>
 inline constexpr T kMin = std::numeric_limits<T>::lowest();
 template <class T>
 inline constexpr T kMax = std::numeric_limits<T>::max();
+template <class T>
+inline constexpr T kInfinity = std::numeric_limits<T>::infinity();
+
+inline constexpr double kPi = std::numbers::pi, kTwoPi = 2 * kPi;
 
 /// Whether a size can be reported to a caller.
 constexpr bool fitsInt(Count n) { return n <= kMax<int>; }
@@ -61,9 +66,23 @@ struct PartOf<T> : std::type_identity<decltype(T::re)> {};
 template <class T>
 using PartOf = typename detail::PartOf<std::remove_const_t<T>>::type;
 
+/// How many parts a T has.
+template <class T>
+inline constexpr int kParts = Complex<T> ? 2 : 1;
+
 /// The complex type whose parts are of the floating-point type T.
 template <std::floating_point T>
 using ComplexOf = std::conditional_t<std::same_as<T, Kpl32f>, Kpl32fc, Kpl64fc>;
+
+/// The one of two alternatives that serves precision T.
+template <class T>
+constexpr auto byPrecision(auto single, auto twice) {
+  if constexpr (std::same_as<PartOf<T>, Kpl32f>) {
+    return single;
+  } else {
+    return twice;
+  }
+}
 
 /// An array of n complex values, seen as its 2n parts.
 template <class T>

@@ -50,6 +50,11 @@ inline Count bytesToBoundary(const void* p, Count boundary = 16) {
   return -reinterpret_cast<uintptr_t>(p) & (boundary - 1);
 }
 
+/// How many bytes p lies past a multiple of `boundary`.
+inline Count misalignment(const void* p, Count boundary = 16) {
+  return reinterpret_cast<uintptr_t>(p) & (boundary - 1);
+}
+
 inline bool isAligned(const void* p, Count boundary = 16) { return bytesToBoundary(p, boundary) == 0; }
 
 /// The first address from p on that is a multiple of `boundary`.

@@ -5,7 +5,6 @@
 
 namespace kpl::dft {
 
-using fft::byPrecision;
 using fft::Direction;
 using fft::kernelFor;
 using enum Direction;

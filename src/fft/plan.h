@@ -7,16 +7,6 @@
 
 namespace kpl::fft {
 
-/// The one of two alternatives that serves precision T.
-template <class T>
-constexpr auto byPrecision(auto single, auto twice) {
-  if constexpr (std::same_as<PartOf<T>, Kpl32f>) {
-    return single;
-  } else {
-    return twice;
-  }
-}
-
 /// The one of four kernels that serves precision T in a direction.
 template <class T, Direction dir>
 constexpr auto kernelFor(auto forward32, auto inverse32, auto forward64, auto inverse64) {

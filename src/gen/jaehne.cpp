@@ -3,7 +3,6 @@
 
 #include "core/check.h"
 #include "core/simd/map.h"
-#include "gen/recurrence.h"
 #include "gen/samples.h"
 #include "j5/arith/mul.h"
 #include "j5/core/convert.h"
@@ -20,10 +19,11 @@ void quadraticPhases(Real c, Count first, int count, Real* pPhases) {
   Vec<Kpl32u> indices = Vec<Kpl32u>{0, 1, 2, 3} + static_cast<Kpl32u>(first);
   const auto phase = [c](Vec<Real> n) { return c * n * n; };
   for (int i = 0; i < count; i += 4, indices += 4) {
-    if constexpr (std::same_as<Real, Kpl32f>)
+    if constexpr (std::same_as<Real, Kpl32f>) {
       storeBlock<4>(pPhases + i, phase(toFloat(indices)));
-    else
+    } else {
       storeBlock<4>(pPhases + i, each(phase, toDouble(indices)));
+    }
   }
 }
 

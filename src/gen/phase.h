@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/unaligned.h"
-#include "gen/recurrence.h"
 
 namespace kpl::gen {
 

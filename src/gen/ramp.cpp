@@ -114,10 +114,8 @@ KplStatus j5_kplsVectorSlope_16s(Kpl16s* pDst, int len, Kpl32f offset, Kpl32f sl
   return integerRamp(j5_owneVectorSlope_16s, pDst, len, offset, slope);
 }
 KplStatus j5_kplsVectorSlope_32u(Kpl32u* pDst, int len, Kpl64f offset, Kpl64f slope) {
-  KplStatus status;
-  withWordRestored(0, 0, mxcsr::kInvalid,
-                   [&] { status = integerRamp(j5_owneVectorSlope_32u, pDst, len, offset, slope); });
-  return status;
+  const auto work = [=] { return integerRamp(j5_owneVectorSlope_32u, pDst, len, offset, slope); };
+  return withWordRestored(0, 0, mxcsr::kInvalid, work);
 }
 KplStatus j5_kplsVectorSlope_32s(Kpl32s* pDst, int len, Kpl64f offset, Kpl64f slope) {
   return integerRamp(j5_owneVectorSlope_32s, pDst, len, offset, slope);

@@ -38,10 +38,11 @@ struct Engine {
     const auto first = static_cast<SignedWord>(congruential(x) + subtractWithBorrow());
     x = x * (kMultiplier * kMultiplier) + congruential(kIncrement);
     const auto second = static_cast<SignedWord>(x + subtractWithBorrow());
-    if constexpr (sizeof(Word) == 4)
+    if constexpr (sizeof(Word) == 4) {
       return toDouble(as<Kpl32s>(Vec<Kpl64u>{static_cast<Word>(first) | Kpl64u{static_cast<Word>(second)} << 32})).low;
-    else
+    } else {
       return Doubles{static_cast<double>(first), static_cast<double>(second)};
+    }
   }
 
  private:

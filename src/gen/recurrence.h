@@ -3,8 +3,6 @@
 
 namespace kpl::gen {
 
-inline constexpr double kPi = 3.141592653589793, kTwoPi = 2 * kPi;
-
 /// y(n + 2) = factor y(n + 1) - y(n), where factor = 2 cos d. Each lane of V is a sequence of its own.
 template <class V>
 struct Recurrence {

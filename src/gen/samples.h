@@ -7,9 +7,6 @@
 
 namespace kpl::gen {
 
-template <class T>
-inline constexpr int kChannels = Complex<T> ? 2 : 1;
-
 /// The floating-point type that goes with T: double precision for 32-bit integers and for itself, otherwise single.
 template <class T>
 using RealFor = std::conditional_t<std::same_as<PartOf<T>, Kpl32f> || sizeof(PartOf<T>) < 4, Kpl32f, Kpl64f>;

@@ -4,6 +4,7 @@
 #include "core/check.h"
 #include "core/simd/block.h"
 #include "gen/phase.h"
+#include "gen/recurrence.h"
 #include "gen/samples.h"
 #include "math/elementary.h"
 
@@ -24,10 +25,11 @@ void continueSeeds(const Real* pSeeds, T* pDst, Count count, Real factor) {
   Recurrence<Pair<Vec<Real>>> y{loadBlock<n>(pSeeds, 0), loadBlock<n>(pSeeds, n), splatBlock<n>(factor)};
   const auto step = [&y] {
     y.next();
-    if constexpr (std::integral<T>)
+    if constexpr (std::integral<T>) {
       return roundTo<T, kCallersRounding>(y.following);
-    else
+    } else {
       return y.following;
+    }
   };
   Count i = 0;
   for (; i + n <= count; i += n) storeBlock<n, stores>(pDst + i, step());
@@ -40,8 +42,9 @@ template <class Real>
 void continueInPlace(Real* pDst, Count count, Real factor) {
   constexpr int n = kLag<Real>;
   const Count head = elementsToBoundary(pDst);
-  if (head >= count || !isAligned(pDst + head))
+  if (head >= count || !isAligned(pDst + head)) {
     return continueSeeds<Stores::kCached>(pDst - 2 * n, pDst, count, factor);
+  }
 
   for (Real* p = pDst; p < pDst + head; ++p) storeOne(p, factor * loadOne(p - n) - loadOne(p - 2 * n));
   continueSeeds<Stores::kStreaming>(pDst + head - 2 * n, pDst + head, count - head, factor);
@@ -84,7 +87,7 @@ void accurateTone(auto start, T* pDst, Count len) {
   } else {
     y = inTwoLanes<Doubles>(start, factorAtLag<2>(start.factor));
   }
-  generateByTwo<kplRoundTowardZero>(parts(pDst), len * kChannels<T>, [&y] { return y.next(); });
+  generateByTwo<kplRoundTowardZero>(parts(pDst), len * kParts<T>, [&y] { return y.next(); });
 }
 
 /// One block of the fast scheme: two steps of seeds in double precision, then the kernel.
@@ -92,17 +95,18 @@ template <class T>
 void fastToneBlock(auto y, T* pBlock, Count len) {
   using Real = RealFor<T>;
   constexpr int kSeeds = 2 * kLag<Real>;
-  const auto factor = static_cast<Real>(factorAtLag<kLag<Real> / kChannels<T>>(lanesOf(y.factor)[0]));
+  const auto factor = static_cast<Real>(factorAtLag<kLag<Real> / kParts<T>>(lanesOf(y.factor)[0]));
   PartOf<T>* const pDst = parts(pBlock);
-  const Count count = len * kChannels<T>;
+  const Count count = len * kParts<T>;
 
   Real seeds[kSeeds], *pSeed = seeds;
   generateByTwo<kplRoundTowardZero>(pDst, std::min<Count>(count, kSeeds), [&] {
     Doubles two;
-    if constexpr (Complex<T>)
+    if constexpr (Complex<T>) {
       two = y.next();
-    else
+    } else {
       two = Doubles{y.next(), y.next()};
+    }
     storeTwo<kplRoundTowardZero>(std::exchange(pSeed, pSeed + 2), two);
     return two;
   });
@@ -121,7 +125,7 @@ template <class T>
 KplStatus tone(auto trig, T* pDst, int len, double magn, double rFreq, RealFor<T>* pPhase, KplHint hint) {
   if (!pPhase) return kplStatusNullPointer;
   if (magn <= 0) return kplStatusToneMagn;
-  if (rFreq < 0 || rFreq >= 0.5 * kChannels<T>) return kplStatusToneFreq;
+  if (rFreq < 0 || rFreq >= 0.5 * kParts<T>) return kplStatusToneFreq;
   const double phase = loadOne(pPhase);
   if (outsidePeriod(phase)) return kplStatusTonePhase;
   if (const KplStatus error = check(pDst, Length{len})) return error;

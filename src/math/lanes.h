@@ -10,7 +10,7 @@
 
 #include "core/scale.h"
 
-namespace kpl::math {
+namespace kpl {
 
 using Floats = Vec<float>;
 using Doubles = Vec<double>;
@@ -18,8 +18,9 @@ using Words = Vec<uint32_t>;  ///< The bit patterns of four floats.
 using Longs = Vec<uint64_t>;  ///< The bit patterns of two doubles.
 using Ints = Vec<int32_t>;
 
-template <class T>
-inline constexpr T kInfinity = std::numeric_limits<T>::infinity();
+}  // namespace kpl
+
+namespace kpl::math {
 
 /// The number of stored fraction bits, and the exponent field of 1.
 template <class T>
@@ -132,13 +133,6 @@ struct Decomposed {
 /// The integer that adding kShifter has left in `sum`.
 constexpr int shiftedInteger(double sum) { return int(uint32_t(bits(sum))); }
 
-/// x, hidden from the optimiser: an operation on it happens at run time, with the processor's own NaN and flags.
-template <class V>
-V opaque(V x) {
-  asm("" : "+x"(x));
-  return x;
-}
-
 /// The processor's default NaN, from an invalid operation.
 template <std::floating_point T>
 T invalidResult() {
@@ -171,20 +165,6 @@ template <class V>
 Ints magnitudeAbove(V x, int32_t threshold) {
   return above(Ints(magnitude(x)), threshold);
 }
-
-/// The processor's estimates of 1/x and 1/sqrt(x), good to a relative 1.5 * 2^-12. Doubles pass through float.
-inline Floats reciprocalEstimate(Floats x) { return _mm_rcp_ps(x); }
-inline float reciprocalEstimate(float x) { return _mm_rcp_ss(_mm_set_ss(x))[0]; }
-inline Doubles reciprocalEstimate(Doubles x) { return _mm_cvtps_pd(_mm_rcp_ps(_mm_cvtpd_ps(x))); }
-inline Floats inverseRootEstimate(Floats x) { return _mm_rsqrt_ps(x); }
-inline Doubles inverseRootEstimate(Doubles x) { return _mm_cvtps_pd(_mm_rsqrt_ps(_mm_cvtpd_ps(x))); }
-
-/// 1/x by one Newton step on its estimate r.
-template <Vector V>
-V refinedReciprocal(V x, V r) {
-  return r * (2 - x * r);
-}
-inline Floats refinedReciprocal(Floats x) { return refinedReciprocal(x, reciprocalEstimate(x)); }
 
 /// Each lane's entry of a table, or one member of each lane's row.
 inline double lookUp(const double* table, uint64_t j) { return table[j]; }

@@ -37,7 +37,7 @@ Moments<Kpl64f> accurateMoments(const Kpl32f* pSrc, Count len) {
 /// Chunks of 1024 elements accumulate in single precision.
 Moments<Kpl64f> fastMoments(const Kpl32f* pSrc, Count len) {
   constexpr Count kChunk = 1024;
-  const Count head = std::min(headLength(pSrc), len);
+  const Count head = std::min(unalignedLength(pSrc), len);
   WideMoments moments{};
   dealerOf<2>(addInDouble, head, pSrc).singles(moments);
 
@@ -78,7 +78,7 @@ Moments<Kpl64f> doubleMoments(const Kpl64f* pSrc, Count len) {
 Moments<Kpl64f> exactMoments(const Kpl16s* pSrc, Count len) {
   const auto step = [](auto& sums, Vec<Kpl16s> x) {
     sums.first.add(addPairs(x));
-    sums.second.add(addSquaredPairs(x));
+    sums.second.add(squaredMagnitudes(x));
   };
   const auto sums = exactSum<TwoSums<NarrowSum, WideSum>>(step, len, pSrc);
   return {static_cast<Kpl64f>(sums[0]), static_cast<Kpl64f>(sums[1])};
@@ -121,10 +121,11 @@ auto j5_ownkplsStdDevMean_16s32s_Sfs(const Kpl16s* pSrc, Count len, int scaleFac
 
 template <class T>
 void storeResult(T* pResult, auto value) {
-  if constexpr (std::integral<T>)
+  if constexpr (std::integral<T>) {
     storeOne(pResult, saturate<T>(value));
-  else
+  } else {
     storeOne(pResult, static_cast<T>(value));
+  }
 }
 
 KplStatus stdDev(auto kernel, const auto* pSrc, Count len, auto* pStdDev, auto... extra) {

@@ -30,7 +30,7 @@ struct ComplexSums {
 /// The source that the head aligns: the second, unless no element of it starts on a boundary.
 template <class T>
 Count headOfEither(const T* pSrc1, const T* pSrc2) {
-  return headLength(isAligned(pSrc2, sizeof(T)) ? pSrc2 : pSrc1);
+  return unalignedLength(isAligned(pSrc2, sizeof(T)) ? pSrc2 : pSrc1);
 }
 
 Kpl32f j5_DotProd_32f(const Kpl32f* pSrc1, const Kpl32f* pSrc2, Count len) {
@@ -141,8 +141,7 @@ Kpl64s j5_ownsDotProd_16s64s_SrtLn_J5(const Kpl16s* pSrc1, const Kpl16s* pSrc2, 
 
 Kpl64sc j5_DotProd_16sc64sc(const Kpl16sc* pSrc1, const Kpl16sc* pSrc2, Count len) {
   const auto step = [](auto& sums, Vec<Kpl16s> x, Vec<Kpl16s> y) {
-    // -d may not fit 16 bits, but ~d = -d - 1 does: ac - bd = ac + b ~d + b.
-    sums.first.add(addWrapping(multiplyAddPairs(x, y ^ splat(Kpl16sc{0, -1})), as<Kpl32s>(x) >> 16));
+    sums.first.add(realPartOfProduct(y, x));
     sums.second.add(multiplyAddPairs(x, swapPairs(y)));
   };
   return std::bit_cast<Kpl64sc>(exactSum<TwoSums<WideSum, ProductSum>>(step, len, pSrc1, pSrc2));
@@ -175,7 +174,7 @@ Kpl64f j5_ownsDotProd_16s32s32s_J5(const Kpl16s* pSrc1, const Kpl32s* pSrc2, Cou
   const auto step = [](auto& sum, auto x, auto y) { addWideProducts(sum, widen(x).low, y); };
   auto dealer = dealerOf<2>(step, len, pSrc1, pSrc2);
   Vec<Kpl64f> a{}, b{};
-  dealer.singles(a, headLength(pSrc1));
+  dealer.singles(a, unalignedLength(pSrc1));
   dealer.rounds(a, b, a, b);
   dealer.singles(a);
   return sumLanes(a + b);

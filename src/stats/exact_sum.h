@@ -1,6 +1,7 @@
 // Exact sums of integers. They grow in 32-bit lanes, which are emptied into 64 bits after every block.
 #pragma once
 
+#include "core/simd/complex.h"
 #include "stats/reduction.h"
 
 namespace kpl::stats {
@@ -65,8 +66,5 @@ auto exactSum(auto step, Count len, const auto*... pSources) {
 
 /// x0 + x1, x2 + x3, ...
 inline Vec<Kpl32s> addPairs(Vec<Kpl16s> x) { return multiplyAddPairs(x, splat<Kpl16s>(1)); }
-
-/// x0^2 + x1^2, x2^2 + x3^2, ..., which may reach 2^31.
-inline Vec<Kpl32u> addSquaredPairs(Vec<Kpl16s> x) { return as<Kpl32u>(multiplyAddPairs(x, x)); }
 
 }  // namespace kpl::stats

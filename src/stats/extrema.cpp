@@ -57,7 +57,7 @@ template <class Order, std::floating_point T>
 T magnitudeExtreme(const T* pSrc, Count len) {
   auto dealer = dealerOf<kLanes<T>>(KeepExtreme<Order, Magnitude>{}, len - 1, pSrc + 1);
   T extreme = Magnitude{}(loadOne(pSrc));
-  if (const Count head = headLength(pSrc + 1); std::same_as<T, Kpl32f> && dealer.left() - 8 >= head) {
+  if (const Count head = unalignedLength(pSrc + 1); std::same_as<T, Kpl32f> && dealer.left() - 8 >= head) {
     dealer.scalars(extreme, head);
     Vec<T> lanes = splat(extreme);
     dealer.rounds(lanes, lanes);

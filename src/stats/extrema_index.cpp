@@ -1,4 +1,5 @@
 // Extremes with their positions. The extreme is found without indices; only the block that holds it is searched.
+#include "core/simd/search.h"
 #include "j5/stats/extrema.h"
 #include "stats/order.h"
 
@@ -16,11 +17,7 @@ struct Found {
 /// The first position whose key compares equal to `value`; `len` if there is none.
 template <class Key, class T>
 Count positionOf(T value, const T* pSrc, Count len) {
-  const auto hit = [&](Count i) { return Key{}(load(pSrc + i)) == value; };
-  Count i = 0;
-  while (i + 2 * kLanes<T> <= len && !any(hit(i) | hit(i + kLanes<T>))) i += 2 * kLanes<T>;
-  while (i < len && Key{}(loadOne(pSrc + i)) != value) ++i;
-  return i;
+  return findFirst([value](auto x) { return Key{}(x) == value; }, pSrc, len);
 }
 
 template <std::floating_point T>
@@ -69,7 +66,7 @@ template <class Order, class T>
 T zeroOfShortVector(const T* pSrc, Count len) {
   auto dealer = dealerOf<kLanes<T>>([](auto& running, auto x) { running = Order::keep(x, running); }, len, pSrc);
   T extreme = loadOne(pSrc);
-  dealer.scalars(extreme, headLength(pSrc));
+  dealer.scalars(extreme, unalignedLength(pSrc));
   Vec<T> a = splat(extreme), b = a;
   if constexpr (kLanes<T> == 4) {
     dealer.rounds(a);
@@ -105,7 +102,7 @@ Found<Kpl32f> singleIndex(const Kpl32f* pSrc, Count len) {
   if (first.value != 0 || first.index == 0) return first;
   if (len < 34) return {zeroOfShortVector<Order>(pSrc, len), first.index};
 
-  const Count head = headLength(pSrc);
+  const Count head = unalignedLength(pSrc);
   if (first.index < head) return first;
   const Count bodyEnd = len - (len - head) % 8;
   if (first.index >= bodyEnd || holdsNaN(pSrc, len)) return first;

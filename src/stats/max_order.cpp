@@ -48,8 +48,9 @@ FiniteOrder orderOfFinite(const T* pSrc, Count len, bool nonFinite) {
   };
   Kpl32s word = extremeLane<Largest>(reduce(step, Vec<Kpl32s>{}, len, pSrc));
   // Beside an infinity, only the upper 16 bits of a double count.
-  if (std::same_as<T, Kpl64f> && nonFinite && extremeFrom<Largest, Magnitude>(T{}, pSrc, len) > kMax<T>)
+  if (std::same_as<T, Kpl64f> && nonFinite && extremeFrom<Largest, Magnitude>(T{}, pSrc, len) > kMax<T>) {
     word &= ~0xFFFF;
+  }
   return {Word::order(word), nonFinite};
 }
 

@@ -1,7 +1,7 @@
 // Norms of floating-point data. The dealing fixes the rounding of a sum and the fate of a NaN in a maximum.
 #include "j5/stats/norm.h"
 
-#include "stats/groups.h"
+#include "stats/magnitudes.h"
 #include "stats/order.h"
 
 namespace kpl {
@@ -31,10 +31,11 @@ T realNorm(Count len, const T* pSrc, const Other*... pOther) {
   dealer.rounds(a, b);
   dealer.rest(a);
   a = Combine::keep(a, b);
-  if constexpr (kLanes<T> == 2)
+  if constexpr (kLanes<T> == 2) {
     return Combine::keep(a[0], a[1]);
-  else
+  } else {
     return Combine::keep(Combine::keep(a[1], a[3]), Combine::keep(a[0], a[2]));
+  }
 }
 
 struct Root {
@@ -57,10 +58,11 @@ template <class Combine, class Term, class T, class... Other>
 Vec<T> complexLanes(Count len, const T* pSrc, const Other*... pOther) {
   const auto step = []<class Partial>(Partial& partial, auto... z) {
     const auto m = squaredMagnitudes(operand(z...));
-    if constexpr (Vector<Partial>)
+    if constexpr (Vector<Partial>) {
       partial = Combine::keep(partial, Term{}(m));
-    else
+    } else {
       partial = Combine::keep(partial, Term{}(m[0]));
+    }
   };
   auto dealer = dealerOf<2 * kLanes<T>>(step, len, pSrc, pOther...);
   Vec<T> lanes{};

@@ -37,13 +37,13 @@ template <auto kernel>
 constexpr auto inBlocks = [](Count len, auto*... pSrc) { return sumBlocks<Kpl64s>(kernel, len, pSrc...); };
 
 Kpl64s j5_ownqn_Norm_L2_16s64s(Count len, const Kpl16s* pSrc) {
-  return exactSum<WideSum>([](auto& sum, auto x) { sum.add(addSquaredPairs(x)); }, len, pSrc);
+  return exactSum<WideSum>([](auto& sum, auto x) { sum.add(squaredMagnitudes(x)); }, len, pSrc);
 }
 
 Kpl64s j5_ownqn_NormDiff_L2_16s64s(Count len, const Kpl16s* pSrc1, const Kpl16s* pSrc2) {
   const auto step = [](WideSum& sum, auto x, auto y) {
     const auto d = distance(x, y);
-    const auto [low, high] = interleave(d * d, as<Kpl16u>(_mm_mulhi_epu16(raw(d), raw(d))));
+    const auto [low, high] = interleave(d * d, productHigh(d, d));
     sum.add(as<Kpl32u>(low));
     sum.add(as<Kpl32u>(high));
   };

@@ -45,7 +45,7 @@ template <class T>
 KplStatus scaledForm(auto kernel, const T* pSrc, T* pDst, int len, T vSub, int vDiv, int scaleFactor) {
   if (const KplStatus error = check(pSrc, pDst, Length{len})) return error;
   if (vDiv == 0) return kplStatusDivideByZero;
-  const Kpl32f scale = scaleFactor >= 127 ? 0 : powerOfTwo<Kpl32f>(-std::max(scaleFactor, -127));
+  const Kpl32f scale = multiplierOf<Kpl32f>(scaleFactor, -127, 127);
   // The caller's flags come back as they were, but for the invalid-operation flag.
   qn_set_ssx(0, mxcsr::kInvalid);
   MxcsrGuard(0, 0, mxcsr::kFlags).run([=] { kernel(pSrc, pDst, len, vSub, vDiv, scale); });

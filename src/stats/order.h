@@ -12,12 +12,13 @@ struct Largest {
 
   template <class X>
   static X keep(X r, X v) {
-    if constexpr (VectorOf<X, Kpl16u>)
+    if constexpr (VectorOf<X, Kpl16u>) {
       return subSaturated(r, v) + v;  // the instruction is for signed lanes only
-    else if constexpr (Vector<X>)
+    } else if constexpr (Vector<X>) {
       return max(r, v);
-    else
+    } else {
       return r > v ? r : v;
+    }
   }
 };
 
@@ -26,38 +27,24 @@ struct Smallest {
 
   template <class X>
   static X keep(X r, X v) {
-    if constexpr (VectorOf<X, Kpl16u>)
+    if constexpr (VectorOf<X, Kpl16u>) {
       return v - subSaturated(v, r);
-    else if constexpr (Vector<X>)
+    } else if constexpr (Vector<X>) {
       return min(r, v);
-    else
+    } else {
       return r < v ? r : v;
+    }
   }
 };
-
-/// |x| modulo 2^32: the most negative integer stays as it is, which is right when read as unsigned.
-inline Vec<Kpl32s> absWrapping(Vec<Kpl32s> x) { return subWrapping(x ^ (x >> 31), x >> 31); }
 
 /// What of an element is compared: the element itself, or its magnitude.
 struct Value {
   auto operator()(auto x) const { return x; }
 };
 
-/// The magnitude of the most negative integer saturates.
 struct Magnitude {
-  template <class X>
-  X operator()(X x) const {
-    if constexpr (!Vector<X>) {
-      return (*this)(splat(x))[0];
-    } else if constexpr (std::floating_point<Lane<X>>) {
-      return abs(x);
-    } else if constexpr (VectorOf<X, Kpl16s>) {
-      return max(x, subSaturated(X{}, x));
-    } else {
-      const X wrapped = absWrapping(x);
-      return wrapped ^ (wrapped >> 31);
-    }
-  }
+  auto operator()(Vector auto x) const { return abs(x); }
+  auto operator()(auto x) const { return abs(splat(x))[0]; }
 };
 
 /// The step of a reduction to an extreme.

@@ -22,12 +22,9 @@ template <class Result>
 template <auto kernel, auto root = j5_kplsSqrtOne>
 inline constexpr auto rootOf = [](auto... args) { return root(kernel(args...)); };
 
-/// How many bytes p lies past a multiple of `boundary`.
-inline Count misalignment(const void* p, Count boundary = 16) { return -bytesToBoundary(p, boundary) & (boundary - 1); }
-
 /// How many elements lie before the first one on a 16-byte boundary: all of them if none ever starts on one.
 template <class T>
-Count headLength(const T* p) {
+Count unalignedLength(const T* p) {
   return isAligned(p, sizeof(T)) ? elementsToBoundary(p) : kMax<Count>;
 }
 
@@ -46,7 +43,7 @@ ComplexOf<Lane<V>> toComplex(V v) {
 }
 
 /// x * 2^-scaleFactor. Every result here has vanished or saturated long before the factor reaches the limit.
-inline Kpl64f scaled(Kpl64f x, int scaleFactor) { return x * powerOfTwo<Kpl64f>(-std::clamp(scaleFactor, -128, 128)); }
+inline Kpl64f scaled(Kpl64f x, int scaleFactor) { return x * multiplierOf<Kpl64f>(scaleFactor, -128, 128); }
 
 /// x * 2^-scaleFactor, saturated to T and rounded in the current mode.
 template <class T>

@@ -14,10 +14,11 @@ struct Tally {
 
   void count(Vector auto minusOnes) { lanes -= as<T>(minusOnes); }
   Kpl64s total() const {
-    if constexpr (sizeof(T) == 2)
+    if constexpr (sizeof(T) == 2) {
       return addUp(addPairs(lanes));
-    else
+    } else {
       return addUp(lanes);
+    }
   }
 };
 
@@ -33,10 +34,11 @@ int countInRange(const Kpl32s* pSrc, Count len, Kpl32s lower, Kpl32s upper) {
 // ---- Zero crossings: each measure gives minus its count for pairs of neighbours.
 
 constexpr auto productNegative = []<Vector V>(V a, V b) {
-  if constexpr (VectorOf<V, Kpl16s>)
-    return as<Kpl16s>(_mm_mulhi_epi16(raw(a), raw(b))) >> 15;
-  else
+  if constexpr (VectorOf<V, Kpl16s>) {
+    return as<Kpl16s>(productHigh(a, b)) >> 15;
+  } else {
     return a * b < 0;
+  }
 };
 
 constexpr auto signBitsDiffer = []<Vector V>(V a, V b) { return as<Signed<sizeof(Lane<V>)>>(bitXor(a, b)) < 0; };
@@ -89,8 +91,9 @@ void j5_ownqn_FindNearestOne_16u(Kpl16u value, Kpl16u* pDstValue, int* pDstIndex
 
 void j5_ownqn_FindNearest_16u(const Kpl16u* pSrc, Kpl16u* pDstValues, int* pDstIndexes, Count len, const Kpl16u* pTable,
                               Count tableLen) {
-  for (Count i = 0; i < len; ++i)
+  for (Count i = 0; i < len; ++i) {
     j5_ownqn_FindNearestOne_16u(loadOne(pSrc + i), pDstValues + i, pDstIndexes + i, pTable, tableLen);
+  }
 }
 
 }  // namespace

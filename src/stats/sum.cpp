@@ -33,7 +33,7 @@ Vec<Kpl64f> addChunks(Vec<Kpl64f> sums, const Kpl32f* pSrc, Count len) {
 }
 
 Kpl64f j5_ownkplsSum_32f_Fast(const Kpl32f* pSrc, Count len) {
-  const Count head = std::min(elementsToBoundary(pSrc), len);
+  const Count head = headLength(pSrc, len);
   Vec<Kpl64f> sums{};
   dealerOf<2>(addInDouble, head, pSrc).singles(sums);
   return sumLanes(addChunks(sums, pSrc + head, len - head));
@@ -41,7 +41,7 @@ Kpl64f j5_ownkplsSum_32f_Fast(const Kpl32f* pSrc, Count len) {
 
 Kpl64fc j5_ownkplsSum_32fc_Fast(const Kpl32fc* pSrc, Count len) {
   const Kpl32f* pParts = parts(pSrc);
-  const Count head = std::min(elementsToBoundary(pParts), 2 * len);
+  const Count head = headLength(pParts, 2 * len);
   Vec<Kpl64f> sums{};
   dealerOf<2>(addInDouble, head, pParts).rest(sums);
   // After a head of odd length the chunks begin with an imaginary part.
@@ -109,7 +109,7 @@ Kpl64f j5_ownkplsSum_16s64f(const Kpl16s* pSrc, Count len) {
 Kpl64fc j5_ownkplsSum_16sc64fc(const Kpl16sc* pSrc, Count len) {
   const auto step = [](auto& sums, Vec<Kpl16s> z) {
     sums.first.add(multiplyAddPairs(z, splat(Kpl16sc{1, 0})));
-    sums.second.add(as<Kpl32s>(z) >> 16);
+    sums.second.add(widenedIm(z));
   };
   return toComplex(__builtin_convertvector(exactSum<TwoSums<NarrowSum>>(step, len, pSrc), Vec<Kpl64f>));
 }

@@ -14,8 +14,8 @@ constexpr Count kBlock = 512;
 
 constexpr Kpl32f kplConstantOfNAN_32f = std::bit_cast<Kpl32f>(0xFFC00000);
 constexpr Kpl64f kplConstantOfNAN_64f = std::bit_cast<Kpl64f>(0xFFF8000000000000);
-constexpr Kpl32f kplConstantOfINF_NEG_32f = -math::kInfinity<Kpl32f>;
-constexpr Kpl64f kplConstantOfINF_NEG_64f = -math::kInfinity<Kpl64f>;
+constexpr Kpl32f kplConstantOfINF_NEG_32f = -kInfinity<Kpl32f>;
+constexpr Kpl64f kplConstantOfINF_NEG_64f = -kInfinity<Kpl64f>;
 
 /// What the first element without a real logarithm is.
 enum class Fault { kNone = 0, kZero = 2, kNegative = 4, kNaN = 8 };
@@ -31,7 +31,7 @@ struct Fields {
   using Bits = Signed<sizeof(T)>;
   static constexpr int kShift = math::kFractionBits<T>;
   static constexpr Bits kSmallestNormal = Bits{1} << kShift;
-  static constexpr Bits kInfinity = std::bit_cast<Bits>(math::kInfinity<T>);
+  static constexpr Bits kInfinity = std::bit_cast<Bits>(kInfinity<T>);
   static constexpr T kLeastMantissa = sizeof(T) == 4 ? 0.5 : 1;
   static constexpr int kBias = std::bit_cast<Bits>(kLeastMantissa) >> kShift;
 
@@ -124,7 +124,7 @@ template <auto group, class T>
   int subnormals = 0;
   for (Count i = 0; i < len; ++i) {
     const auto bits = loadAs<typename F::Bits>(pSrc + i);
-    if (bits == F::kInfinity) return {Fault::kNone, math::kInfinity<Kpl64f>};
+    if (bits == F::kInfinity) return {Fault::kNone, kInfinity<Kpl64f>};
     subnormals += bits < F::kSmallestNormal;
     normalised[i] = bits < F::kSmallestNormal ? static_cast<T>(bits) : std::bit_cast<T>(bits);
   }

@@ -19,8 +19,9 @@ void exactWindowSums(const T* pSrc, Kpl32f* pDst, Count len, Count maskSize) {
     sum += x[i + maskSize - 1] - x[i];
     return window;
   };
-  for (Count i = 0; i < len; i += 4)
+  for (Count i = 0; i < len; i += 4) {
     stream(pDst + i, toFloat(Vec<Kpl32s>{slide(i), slide(i + 1), slide(i + 2), slide(i + 3)}));
+  }
   streamFence();
 }
 
@@ -30,10 +31,11 @@ constexpr auto j5_alsSumRow_16s_C1 = exactWindowSums<Kpl16s>;
 template <class T>
 Kpl32f firstWindowSum(const T* pSrc, Count maskSize) {
   const auto step = [](Pair<Vec<Kpl32f>>& lanes, auto x) {
-    if constexpr (sizeof(T) == 1)
+    if constexpr (sizeof(T) == 1) {
       lanes = lanes + toFloat(x).low;
-    else
+    } else {
       lanes = lanes + toFloat(x);
+    }
   };
   Pair<Vec<Kpl32f>> lanes{};
   dealerOf<8>(step, maskSize, pSrc).rounds(lanes);

@@ -31,15 +31,14 @@ constexpr auto raiseMagnitude = []<Vector V>(V x, V level) {
     // Read as unsigned, the elements to raise lie below the level or above its negative. That needs a level above 0.
     return as<Kpl16s>(Smallest::keep(Largest::keep(as<Kpl16u>(x), as<Kpl16u>(level)), as<Kpl16u>(-level)));
   } else {
-    const V sign = x >> 31;
-    return select((x < level) & (x > -level), (level ^ sign) - sign, x);
+    return select((x < level) & (x > -level), negatedWhere(x >> 31, level), x);
   }
 };
 
-constexpr auto lowerMagnitude = [](auto x, auto level) { return max(min(x, level), 0 - level); };
+constexpr auto lowerMagnitude = [](auto x, auto level) { return clamp(x, 0 - level, level); };
 
-constexpr auto j5_myabs_16s = [](Vec<Kpl16s> x) { return Magnitude{}(x); };
-constexpr auto j5_myabs_32s = [](Vec<Kpl32s> x) { return Magnitude{}(x); };
+constexpr auto j5_myabs_16s = [](Vec<Kpl16s> x) { return abs(x); };
+constexpr auto j5_myabs_32s = [](Vec<Kpl32s> x) { return abs(x); };
 
 template <auto magnitude>
 constexpr auto replaceSmall = [](auto x, auto level, auto value) { return select(magnitude(x) < level, value, x); };

@@ -8,12 +8,6 @@
 
 namespace kpl::stats {
 
-/// A whole front end: the common checks, then `refusal` unless it is kplStatusOk, then the kernel.
-[[gnu::always_inline]] inline KplStatus checkedUnless(KplStatus refusal, auto kernel, auto... args) {
-  if (const KplStatus error = check(args...)) return error;
-  return refusal != kplStatusOk ? refusal : checked(kernel, args...);
-}
-
 constexpr KplStatus checkOperator(KplCmpOp relOp) {
   return relOp == kplCmpLess || relOp == kplCmpGreater ? kplStatusOk : kplStatusBadArgument;
 }

@@ -3,9 +3,8 @@
 
 #include "core/copy.h"
 #include "core/in_place.h"
-#include "core/simd/map.h"
-#include "stats/exact_sum.h"
-#include "stats/groups.h"
+#include "core/simd/groups.h"
+#include "stats/magnitudes.h"
 #include "stats/threshold.h"
 
 namespace kpl {
@@ -16,10 +15,11 @@ using namespace stats;
 /// s in all the bits of each element.
 template <Vector V>
 auto squaredMagnitudeOfEach(V z) {
-  if constexpr (VectorOf<V, Kpl16s>)
-    return addSquaredPairs(z);
-  else
+  if constexpr (VectorOf<V, Kpl16s>) {
+    return squaredMagnitudes(z);
+  } else {
     return z * z + swapPairs(z * z);
+  }
 }
 
 enum Side { kInside, kOutside };
@@ -52,7 +52,7 @@ void scaleOntoCircle(const Kpl16sc* pSrc, Kpl16sc* pDst, Count len, Kpl16s level
     const auto z = toDouble(parts);
     const auto factors = sqrt(Kpl64f(squaredLevel) / max(squaredMagnitudes(z), splat(1.0)));
     const auto sizes = each([](auto c, auto f) { return abs(c) * f + kOffset; }, z, interleave(factors, factors));
-    return (truncateToInt(sizes) ^ (parts >> 31)) - (parts >> 31);
+    return negatedWhere(parts >> 31, truncateToInt(sizes));
   };
   const auto op = [=](Vec<Kpl16s> z) {
     const auto s = squaredMagnitudeOfEach(z);

@@ -3,25 +3,14 @@
 #include "j5/stats/threshold_inverse.h"
 
 #include "core/fp_mode.h"
-#include "stats/groups.h"
-#include "stats/reduction.h"
+#include "core/simd/groups.h"
+#include "stats/magnitudes.h"
 #include "stats/threshold.h"
 
 namespace kpl {
 namespace {
 
 using namespace stats;
-
-using math::Doubles;
-using math::Floats;
-
-/// One Newton step from the estimate r of 1 / v, given v r.
-Floats refineReciprocal(Floats r, Floats product) { return r * (2 - product); }
-
-Floats estimatedReciprocal(Floats v) {
-  const Floats r = math::reciprocalEstimate(v);
-  return refineReciprocal(r, v * r);
-}
 
 /// The estimate takes a subnormal number for zero, so such a lane is divided instead.
 Floats dividingWhereTiny(Floats v, Floats reciprocal) {
@@ -56,13 +45,14 @@ bool quietly(auto work) { return MxcsrGuard(mxcsr::kMasks, mxcsr::kMasks, mxcsr:
 bool j5_ownkplsInvThresh_32f(const Kpl32f* pSrc, Kpl32f* pDst, Count len, Kpl32f level) {
   return quietly([=] {
     Divider divide;
+    const auto refine = [](Floats v) { return math::refinedReciprocal(v); };
     const auto together = [&](Pair<Floats> v) {
-      return all(isNormal(abs(v.low)) & isNormal(abs(v.high))) ? each(estimatedReciprocal, v) : divide(v);
+      return all(isNormal(abs(v.low)) & isNormal(abs(v.high))) ? each(refine, v) : divide(v);
     };
     const auto laneByLane = [](Pair<Floats> v) {
       const auto invert = [](Floats y) {
         const Floats r = math::reciprocalEstimate(y);
-        return dividingWhereTiny(y, refineReciprocal(r, bitClear(y * r, r == 0)));
+        return dividingWhereTiny(y, r * (2 - bitClear(y * r, r == 0)));
       };
       return each(invert, v);
     };
@@ -143,12 +133,12 @@ struct Elements {
     if (!any(zero)) return conjugateTimes(invert(m));
     metZero = true;
     const V factor = invert(select(zero, V{} + 1, m));
-    const V pole = math::orSign(splat(math::kInfinity<Lane<V>>), math::signBit(re));
+    const V pole = math::orSign(splat(kInfinity<Lane<V>>), math::signBit(re));
     return interleave(select(zero, pole, re * factor), bitClear((0 - im) * factor, zero));
   }
 };
 
-Floats reciprocalOfSquare(Floats m) { return dividingWhereTiny(m, estimatedReciprocal(m)); }
+Floats reciprocalOfSquare(Floats m) { return dividingWhereTiny(m, math::refinedReciprocal(m)); }
 
 /// conj(z) / (|z| level) in double precision, for elements whose m level^2 is out of single precision's range.
 [[gnu::noinline]] Pair<Floats> limitedInDouble(Pair<Floats> z, Kpl64f level) {
@@ -169,8 +159,9 @@ Pair<Floats> limitedReciprocals(Pair<Floats> block, Kpl32f level) {
   const Floats root = select(isTiny(u), r, refineReciprocalRoot(u, r));
   const auto result = z.conjugateTimes(select(below, root, reciprocalOfSquare(z.m)));
   const auto outOfRange = (u == 0) | (u > kMax<Kpl32f>);
-  if (!any(outOfRange)) [[likely]]
+  if (!any(outOfRange)) [[likely]] {
     return result;
+  }
   return each([](auto mask, auto a, auto b) { return select(mask, a, b); }, interleave(outOfRange, outOfRange),
               limitedInDouble(interleave(z.re, z.im), level), result);
 }

@@ -11,8 +11,6 @@
 namespace kpl {
 namespace {
 
-using fft::byPrecision;
-
 constexpr Count kAlignment = 16, kHeaderBytes = 32;
 constexpr KplTransformFlag kFlag = kplTransformScaleInv;
 

@@ -45,7 +45,7 @@ constexpr auto j5_ownsAddProduct_16s32s_PosSfs = vectors<AddProduct16s32s, Kpl32
 constexpr auto j5_ownsAddProduct_16s32s_NegSfs = vectors<AddProduct16s32s, Kpl32s, ShiftLeft>;
 
 constexpr auto j5_ownsAddProduct_32s = vectors<AddProduct32s, Kpl32s>;
-constexpr auto j5_ownsAddProduct_32s_Sfs = toNearest<vectors<AddProduct32s, Kpl32s, Factor>>;
+constexpr auto j5_ownsAddProduct_32s_Sfs = toNearest<vectors<AddProduct32s, Kpl32s, Times<Kpl64f>>>;
 
 }  // namespace
 

@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "arith/div/zero_divisors.h"
-#include "arith/through_double.h"
 #include "core/check.h"
+#include "core/convert/rounding.h"
 #include "core/copy.h"
+#include "core/scale.h"
+#include "core/simd/complex.h"
 #include "core/simd/map.h"
 
 namespace kpl {
@@ -27,7 +29,7 @@ Reals dotProduct(Vec<Kpl16sc> a, Vec<Kpl16sc> b) {
 
 /// x.im d.re - x.re d.im. -x.re need not fit 16 bits, but ~x.re = -x.re - 1 does.
 Reals crossProduct(Vec<Kpl16sc> d, Vec<Kpl16sc> x) {
-  return toDouble(addWrapping(multiplyAddPairs(x ^ splat(Kpl16sc{-1, 0}), swapPairs(d)), as<Kpl32s>(d) >> 16));
+  return toDouble(addWrapping(multiplyAddPairs(x ^ splat(Kpl16sc{-1, 0}), swapPairs(d)), widenedIm(d)));
 }
 
 Reals scaledInverseNorm(Vec<Kpl16sc> d, int scaleFactor) {
@@ -47,7 +49,7 @@ constexpr auto toNearestEven = [](Reals q) {
 };
 
 Vec<Kpl16sc> quotient(Vec<Kpl16sc> d, Vec<Kpl16sc> x, Reals inverseNorm, auto round) {
-  const auto part = [&](Reals numerator) { return round(arith::limitTo<Kpl16s>(numerator * inverseNorm)); };
+  const auto part = [&](Reals numerator) { return round(limitTo<Kpl16s>(numerator * inverseNorm)); };
   return narrow<Kpl16s>(interleave(part(dotProduct(d, x)), part(crossProduct(d, x))));
 }
 

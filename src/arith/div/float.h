@@ -2,13 +2,10 @@
 #pragma once
 
 #include "arith/div/zero_divisors.h"
-#include "arith/groups.h"
-#include "core/simd/map.h"
+#include "core/simd/groups.h"
 #include "math/lanes.h"
 
 namespace kpl::div {
-
-using arith::mapWholeGroups;
 
 template <class T>
 inline constexpr Vec<T> kNaNs = splat(std::numeric_limits<T>::quiet_NaN());
@@ -18,7 +15,7 @@ template <Vector V>
 V divideTruly(V d, V x, ZeroDivisors& zeros) {
   using T = Lane<V>;
   const auto zero = zeros.among(d);
-  const V pole = select((x != 0) & (x == x), math::orSign(splat(math::kInfinity<T>), math::signBit(x)), kNaNs<T>);
+  const V pole = select((x != 0) & (x == x), math::orSign(splat(kInfinity<T>), math::signBit(x)), kNaNs<T>);
   return select(zero, pole, x / select(zero, splat(T{1}), d));
 }
 

@@ -5,13 +5,12 @@
 
 #include "arith/div/float.h"
 #include "core/check.h"
+#include "math/estimates.h"
 
 namespace kpl {
 namespace {
 
 using namespace div;
-using math::Floats;
-using math::reciprocalEstimate;
 
 /// y (1 + e + e^2).
 Floats corrected(Floats y, Floats e) { return y + (e * y + y) * e; }
@@ -21,13 +20,13 @@ struct Estimate {
   Floats r, e;
 
   static Estimate ofOrdinary(Floats d) {
-    const Floats r = reciprocalEstimate(d);
+    const Floats r = math::reciprocalEstimate(d);
     return {r, 1 - d * r};
   }
 
   /// Also for infinite divisors, where d r would be NaN. Their quotient is x times a signed zero.
   static Estimate of(Floats d) {
-    const Floats r = reciprocalEstimate(d);
+    const Floats r = math::reciprocalEstimate(d);
     return {r, 1 - bitAnd(d, r != 0) * r};
   }
 };
@@ -40,8 +39,8 @@ bool areOrdinary(Pair<Floats> d) {
 
 /// Whether a divisor is zero, or finite but too small or too large to have an estimate.
 bool defeatsEstimate(Floats d) {
-  const Floats r = abs(reciprocalEstimate(d));
-  return any((d == 0) | (r == math::kInfinity<float>) | ((r == 0) & (abs(d) != math::kInfinity<float>)));
+  const Floats r = abs(math::reciprocalEstimate(d));
+  return any((d == 0) | (r == kInfinity<float>) | ((r == 0) & (abs(d) != kInfinity<float>)));
 }
 
 Floats divideLaneByLane(Floats d, Floats x, ZeroDivisors& zeros) {
@@ -66,7 +65,7 @@ struct ConstantBlocks {
   /// Corrects the estimated quotient itself. One that is infinite would turn into NaN that way.
   static Floats byEstimate(Estimate estimate, Floats x) {
     const Floats y = x * estimate.r;
-    if (const auto infinite = abs(y) == math::kInfinity<float>; any(infinite)) [[unlikely]] {
+    if (const auto infinite = abs(y) == kInfinity<float>; any(infinite)) [[unlikely]] {
       return select(infinite, timesReciprocal(estimate, x), corrected(bitClear(y, infinite), estimate.e));
     }
     return corrected(y, estimate.e);
@@ -85,16 +84,6 @@ Pair<Floats> divideBlock(Pair<Floats> d, Pair<Floats> x, ZeroDivisors& zeros) {
   return each([](Floats d, Floats x) { return Blocks::byEstimate(Estimate::of(d), x); }, d, x);
 }
 
-/// A group of 1, 2 or 4 elements, repeated to fill the vector.
-Floats loadGroup(const Kpl32f* p, Count i, int size) {
-  return size == 4 ? load(p + i) : size == 2 ? splat(loadAs<Kpl32fc>(p + i)) : splat(loadOne(p + i));
-}
-Floats loadGroup(Repeated<Kpl32f> constant, Count, int) { return splat(constant.value); }
-
-void storeGroup(Kpl32f* p, Floats v, int size) {
-  size == 4 ? store(p, v) : size == 2 ? storeLow(p, v) : storeOne(p, v[0]);
-}
-
 bool liesOnElements(const Kpl32f* p) { return isAligned(p, sizeof(Kpl32f)); }
 bool liesOnElements(Repeated<Kpl32f>) { return true; }
 
@@ -103,21 +92,20 @@ template <class Blocks, class Dividends>
 [[gnu::flatten]] KplStatus divide(const Kpl32f* pDivisors, Dividends dividends, Kpl32f* pDst, Count len) {
   ZeroDivisors zeros;
   Count i = 0;
-  const auto group = [&](int size) {
-    if (len - i < size) return;
-    storeGroup(pDst + i, SINTZ4(loadGroup(pDivisors, i, size), loadGroup(dividends, i, size), zeros), size);
-    i += size;
+  const auto group = [&]<int n>(std::integral_constant<int, n>) {
+    if (len - i < n) return;
+    storeFirst<n>(pDst + i, SINTZ4(loadRepeated<4, n>(pDivisors, i), loadRepeated<4, n>(dividends, i), zeros));
+    i += n;
   };
-
   if (liesOnElements(pDivisors) && liesOnElements(dividends) && liesOnElements(pDst)) {
-    if (!isAligned(pDst, 8)) group(1);
-    if (!isAligned(pDst + i)) group(2);
+    if (!isAligned(pDst, 8)) group(kConstant<1>);
+    if (!isAligned(pDst + i)) group(kConstant<2>);
     const auto block = [&](auto d, auto x) { return divideBlock<Blocks>(d, x, zeros); };
     i = mapWholeGroups<8>(block, i, len, pDst, pDivisors, dividends);
   }
-  while (len - i >= 4) group(4);
-  group(2);
-  group(1);
+  while (len - i >= 4) group(kConstant<4>);
+  group(kConstant<2>);
+  group(kConstant<1>);
   return zeros.status();
 }
 

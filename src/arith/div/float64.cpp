@@ -8,7 +8,6 @@ namespace kpl {
 namespace {
 
 using namespace div;
-using math::Doubles;
 
 /// Eight elements. Each lane works by itself, on four of them.
 using Block = Pair<Pair<Doubles>>;
@@ -63,7 +62,7 @@ bool canShareDivision(Block d) {
 /// x times the reciprocal, rounded to four units in the last place, which restores most quotients that are short binary
 /// fractions. The payload of a NaN must not carry into its exponent.
 Doubles snappedQuotient(Doubles reciprocal, Doubles x) {
-  const math::Longs half = bitAnd(splat<Kpl64u>(2), x == x);
+  const Longs half = bitAnd(splat<Kpl64u>(2), x == x);
   return math::fromBits((math::bits(x * reciprocal) + half) & ~Kpl64u{3});
 }
 

@@ -46,10 +46,8 @@ KplStatus divide(const T* pSrc1, const T* pSrc2, T* pDst, Count len, int scaleFa
 template <class T>
 KplStatus divideInMode(const T* pSrc1, const T* pSrc2, T* pDst, Count len, KplRoundMode mode, int scaleFactor) {
   if (mode == kplRoundHalfAway) return divide<T, Rounding::kHalfAway>(pSrc1, pSrc2, pDst, len, scaleFactor);
-  KplStatus status;
-  withWordRestored(mode == kplRoundTowardZero ? mxcsr::kTowardZero : mxcsr::kNearest, mxcsr::kRounding, 0,
-                   [&] { status = divide(pSrc1, pSrc2, pDst, len, scaleFactor); });
-  return status;
+  const Kpl32u rounding = mode == kplRoundTowardZero ? mxcsr::kTowardZero : mxcsr::kNearest;
+  return withWordRestored(rounding, mxcsr::kRounding, 0, [=] { return divide(pSrc1, pSrc2, pDst, len, scaleFactor); });
 }
 
 constexpr auto j5_ownkplsDiv_8u = divide<Kpl8u>;
@@ -79,7 +77,7 @@ KplStatus j5_ownkplsDiv_32s16s(const Kpl16s* pSrc1, const Kpl32s* pSrc2, Kpl16s*
   const auto sharing = [=](Vec<Kpl32s> divisors, Vec<Kpl32s> dividends) {
     const auto d = toDouble(divisors);
     const Vec<Kpl64f> shared = factor / (d.low * d.high);
-    return roundToInt(arith::limitTo<Kpl16s>(toDouble(dividends) * Pair{d.high * shared, d.low * shared}));
+    return roundToInt(limitTo<Kpl16s>(toDouble(dividends) * Pair{d.high * shared, d.low * shared}));
   };
 
   ZeroDivisors zeros;

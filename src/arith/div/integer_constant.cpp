@@ -18,7 +18,7 @@ class TimesReciprocal {
 
   Vec<T> operator()(Vec<T> x) const {
     const auto product = each([this](auto v) { return v * reciprocal_; }, toFloat(x));
-    return toElements<T>(sizeof(T) == 1 ? product : arith::limitTo<T>(product));  // bytes stay below 2^23
+    return sizeof(T) == 1 ? roundInRange<T>(product) : roundLimited<T>(product);  // bytes stay below 2^23
   }
 
  private:

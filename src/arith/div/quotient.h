@@ -1,8 +1,8 @@
 // Scaled quotients of real integers, x 2^-scaleFactor / d, as operations on blocks of divisors other than 0.
 #pragma once
 
-#include "arith/through_double.h"
 #include "core/convert/rounding.h"
+#include "core/scale.h"
 
 namespace kpl::div {
 
@@ -28,16 +28,6 @@ struct Saturating {
   }
 };
 
-/// Floating-point lanes within the range of 32-bit integers as elements, rounded by the mode in force and saturated.
-template <class T>
-Vec<T> toElements(auto block) {
-  if constexpr (sizeof(T) == 4) {
-    return roundToInt(block);
-  } else {
-    return narrow<T>(roundToInt(block));
-  }
-}
-
 enum class Rounding { kModeInForce, kHalfAway };
 
 /// Within the range: a true division in the precision of Real.
@@ -52,9 +42,9 @@ struct Quotient {
     if constexpr (rounding == Rounding::kHalfAway) {
       return roundTo<T, kplRoundHalfAway>(q);
     } else if constexpr (std::same_as<Real, Kpl32f>) {
-      return toElements<T>(q);  // where single precision serves, |q| < 2^23
+      return roundInRange<T>(q);  // where single precision serves, |q| < 2^23
     } else {
-      return toElements<T>(arith::limitTo<T>(q));
+      return roundLimited<T>(q);
     }
   }
 

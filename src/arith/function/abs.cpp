@@ -7,16 +7,6 @@
 namespace kpl {
 namespace {
 
-using kpl::abs;
-
-Vec<Kpl16s> abs(Vec<Kpl16s> x) { return max(x, subSaturated(Vec<Kpl16s>{}, x)); }
-
-/// Only the most negative value is still negative after its negation, and one less wraps to the most positive.
-Vec<Kpl32s> abs(Vec<Kpl32s> x) {
-  const Vec<Kpl32s> sign = x >> 31, wrapped = subWrapping(x ^ sign, sign);
-  return addWrapping(wrapped, wrapped >> 31);
-}
-
 template <class T>
 void absoluteValues(const T* pSrc, T* pDst, Count len) {
   map<4>([](Vec<T> x) { return abs(x); }, len, pDst, pSrc);

@@ -2,7 +2,7 @@
 // blocks of parts, and these helpers accept either. The kernels built on them take their sources last, as `map` does.
 #pragma once
 
-#include "core/simd/pair.h"
+#include "core/simd/complex.h"
 
 namespace kpl::function {
 
@@ -28,17 +28,13 @@ auto onParts(auto f, auto z) {
 auto onInterleaved(auto f, auto z) { return each(f, z); }
 auto onInterleaved(auto f, Vec<Kpl16s> re, Vec<Kpl16s> im) { return each(f, interleave(re, im)); }
 
-/// The parts of such a vector, widened.
-inline Vec<Kpl32s> widenedRe(Vec<Kpl16s> z) { return as<Kpl32s>(as<Kpl32u>(z) << 16) >> 16; }
-inline Vec<Kpl32s> widenedIm(Vec<Kpl16s> z) { return as<Kpl32s>(z) >> 16; }
-
-/// re^2 + im^2. That of 16-bit parts is exact, and unsigned because it reaches 2^31.
+/// `squaredMagnitudes` of either kind of source.
 template <class... Z>
 auto sumOfSquares(Z... z) {
   if constexpr ((std::floating_point<Lane<Z>> && ...)) {
     return onParts([](auto re, auto im) { return re * re + im * im; }, z...);
   } else {
-    return onInterleaved([](Vec<Kpl16s> v) { return as<Kpl32u>(multiplyAddPairs(v, v)); }, z...);
+    return onInterleaved([](Vec<Kpl16s> v) { return squaredMagnitudes(v); }, z...);
   }
 }
 

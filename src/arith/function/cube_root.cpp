@@ -2,8 +2,8 @@
 #include "j5/arith/root.h"
 #include "j5/core/convert.h"
 
-#include "arith/function/loops.h"
 #include "core/check.h"
+#include "core/chunks.h"
 #include "math/elementary.h"
 
 namespace kpl {
@@ -12,7 +12,7 @@ namespace {
 void scaledCubeRoots(const Kpl32s* pSrc, Kpl16s* pDst, Count len, int scaleFactor) {
   constexpr int kChunk = 256;
   alignas(16) Kpl32f roots[kChunk];
-  function::forEachChunk(kChunk, len, [&](Count start, int count) {
+  forEachChunk(kChunk, len, [&](Count start, int count) {
     j5_kplsConvert_32s32f(pSrc + start, roots, count);
     j5_kplsCbrt_32f_A21(roots, roots, count);
     j5_kplsConvert_32f16s_Sfs(roots, pDst + start, count, kplRoundNearestEven, std::clamp(scaleFactor, -32, 32));

@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-#include "arith/function/newton.h"
-#include "arith/wide.h"
+#include "math/estimates.h"
 
 namespace kpl::function {
 
@@ -26,7 +25,7 @@ class RoundedRoot {
         midpointShift_(_mm_cvtsi32_si128(std::max(2 * scaleFactor - 2, 0))) {}
 
   Ints operator()(Words x) const {
-    const Ints q = truncateToInt(min(refinedRootOfWhole(floatsOf(x), factor_), splat<float>(kMax<T>)));
+    const Ints q = truncateToInt(min(math::refinedRootOfWhole(floatsOf(x), factor_), splat<float>(kMax<T>)));
     const Words midpoint = shifted(4 * (square(q) + Words(q)) + 1, midpointShift_);
     return q - (Ints(shifted(x, radicandShift_) + Words(q & 1) - midpoint) > 0);
   }
@@ -40,7 +39,7 @@ class RoundedRoot {
     if constexpr (std::is_signed_v<T>) {
       return Words(multiplyAddPairs(low, low));
     } else {
-      return Words(low * low) | Words(arith::productHigh(low, low)) << 16;
+      return Words(low * low) | Words(productHigh(low, low)) << 16;
     }
   }
 

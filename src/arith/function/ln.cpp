@@ -3,9 +3,10 @@
 
 #include "arith/function/compile_time.h"
 #include "arith/function/ln_scaled.h"
-#include "arith/function/loops.h"
 #include "arith/function/staircase.h"
 #include "core/check.h"
+#include "core/simd/map.h"
+#include "core/simd/search.h"
 #include "math/elementary.h"
 
 namespace kpl {

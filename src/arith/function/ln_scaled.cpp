@@ -1,15 +1,13 @@
 // With x = m 2^e and m around 1, ln x = e ln 2 + 2 artanh(s) for s = (m - 1) / (m + 1).
 #include "arith/function/ln_scaled.h"
 
-#include "arith/function/loops.h"
+#include "core/chunks.h"
 #include "core/scale.h"
+#include "core/simd/groups.h"
 #include "math/polynomial.h"
 
 namespace kpl::function {
 namespace {
-
-using math::Floats;
-using math::Ints;
 
 /// x = m 2^e with m in [sqrt(1/2), sqrt(2)).
 struct Reduced {

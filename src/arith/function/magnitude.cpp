@@ -3,11 +3,12 @@
 
 #include "arith/function/complex_source.h"
 #include "arith/function/integer_root.h"
-#include "arith/function/loops.h"
 #include "arith/function/sqrt_real.h"
-#include "arith/through_double.h"
 #include "core/check.h"
+#include "core/chunks.h"
+#include "core/convert/rounding.h"
 #include "core/copy.h"
+#include "core/simd/groups.h"
 #include "math/elementary.h"
 
 namespace kpl {
@@ -36,7 +37,7 @@ auto rootsOfSums(auto sums) {
   if (anyLane([](Floats s) { return math::outside(s, smallest, math::bits(kInfinity<float>)); }, sums)) [[unlikely]] {
     return each([](Floats s) { return sqrt(s); }, sums);
   }
-  return each([](Floats s) { return refinedRoot(s); }, sums);
+  return each([](Floats s) { return math::refinedRoot(s); }, sums);
 }
 
 void j5_ownkplsMagn_32fc32f(Count len, Kpl32f* pDst, const Kpl32fc* pSrc) {
@@ -50,7 +51,7 @@ void j5_ownkplsMagn_32fc32f(Count len, Kpl32f* pDst, const Kpl32fc* pSrc) {
 
 template <class... S>
 void magnitudesAsFloats(Count len, Kpl32f* pDst, const S*... pSrc) {
-  const auto root = [](Words sum) { return refinedRootOfWhole(floatsOf(sum)); };
+  const auto root = [](Words sum) { return math::refinedRootOfWhole(floatsOf(sum)); };
   map([root](auto... z) { return each(root, sumOfSquares(z...)); }, len, pDst, pSrc...);
 }
 
@@ -78,8 +79,8 @@ constexpr auto j5_ownkplsMagn_16s_Sfs = scaledMagnitudes<j5_ownkplsMagn_16s_Sfs_
 constexpr auto j5_ownkplsMagn_16sc16s_Sfs = scaledMagnitudes<j5_ownkplsMagn_16sc16s_Sfs_ASM, Kpl16sc>;
 
 void j5_ownkplsMagn_32sc32s_Sfs_ASM(Count len, int scaleFactor, Kpl32s* pDst, const Kpl32sc* pSrc) {
-  const auto magnitudes = [factor = arith::Factor{powerOfTwo<double>(-scaleFactor)}](Pair<Ints> z) {
-    return scaleToInt(factor, each([](Doubles sum) { return sqrt(sum); }, sumOfSquares(toDouble(z))));
+  const auto magnitudes = [scale = Times<Kpl64f>{powerOfTwo<double>(-scaleFactor)}](Pair<Ints> z) {
+    return roundLimited<Kpl32s>(each([scale](Doubles sum) { return scale(sqrt(sum)); }, sumOfSquares(toDouble(z))));
   };
   withRounding(mxcsr::kNearest, [=] { map<1>(magnitudes, len, pDst, pSrc); });
 }

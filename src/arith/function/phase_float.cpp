@@ -1,11 +1,13 @@
 // Phases of floating-point values, by rational approximations of the arctangent.
+#include <functional>
+
 #include "j5/arith/phase.h"
 
 #include "arith/function/angle.h"
 #include "arith/function/complex_source.h"
-#include "arith/function/flags.h"
-#include "arith/function/loops.h"
 #include "core/check.h"
+#include "core/fp_mode.h"
+#include "core/simd/groups.h"
 
 namespace kpl {
 namespace {
@@ -20,8 +22,8 @@ T specialPhase(T re, T im) {
     return sizeof(T) == 4 ? math::magnitude(isNan(re) ? re : im) : std::numeric_limits<T>::quiet_NaN();
   }
   if ((re == 0 && im == 0) || (re == kInfinity<T> && isFinite(im))) return 0;
-  constexpr T kThreeQuarters = 3 * kPi<long double> / 4;
-  const T angle = isFinite(re) ? kPi<T> / 2 : isFinite(im) ? kPi<T> : re < 0 ? kThreeQuarters : kPi<T> / 4;
+  constexpr T kThreeQuarters = 3 * pi_v<long double> / 4;
+  const T angle = isFinite(re) ? pi_v<T> / 2 : isFinite(im) ? pi_v<T> : re < 0 ? kThreeQuarters : pi_v<T> / 4;
   return math::orSign(angle, math::signBit(im));
 }
 
@@ -51,7 +53,7 @@ constexpr float Big_S = 0x1.812f9cp119f;
 /// The phases of a group that may have a special lane, a huge or subnormal real part, or a slope that overflows.
 [[gnu::noinline]] Floats extremePhases(Floats re, Floats im) {
   const auto phase = [divides = !all(abs(re) < Big_S)](Floats re, Floats im) {
-    const Floats x = abs(re), y = abs(im), slope = divides ? y / x : y * refinedReciprocal(x);
+    const Floats x = abs(re), y = abs(im), slope = divides ? y / x : y * math::refinedReciprocal(x);
     const Floats folded = inFirstQuadrant(arctangent(min(x, y) / max(x, y)), y > x);
     return inQuadrantOf(re, im, select((x >= 0x1p-126f) & (slope < kInfinity<float>), angleOfSlope(slope), folded));
   };
@@ -63,7 +65,7 @@ template <class Block>
 Block floatPhases(Block re, Block im) {
   const auto unusual = [](Floats x) { return math::outside(abs(x), math::bits(0x1p-126f), math::bits(Big_S)); };
   if (!anyLane(unusual, re)) [[likely]] {
-    const Block slopes = each([](Floats x, Floats y) { return abs(y) * refinedReciprocal(abs(x)); }, re, im);
+    const Block slopes = each([](Floats x, Floats y) { return abs(y) * math::refinedReciprocal(abs(x)); }, re, im);
     if (!anyLane([](Floats t) { return math::magnitudeAbove(t, math::bits(kMax<float>)); }, slopes)) [[likely]] {
       return each([](Floats x, Floats y, Floats t) { return inQuadrantOf(x, y, angleOfSlope(t)); }, re, im, slopes);
     }
@@ -73,7 +75,7 @@ Block floatPhases(Block re, Block im) {
 
 void j5_Pase_32f_B4(Count len, Kpl32f* pDst, const Kpl32f* pSrcRe, const Kpl32f* pSrcIm) {
   const auto phases = [](auto re, auto im) { return floatPhases(re, im); };
-  constexpr Kpl32u kFlags = kInvalidFlag | kUnderflowFlag;
+  constexpr Kpl32u kFlags = mxcsr::kInvalid | mxcsr::kUnderflow;
   clearingFlags(kFlags, kFlags, [=] {
     const Count tail = mapWholeGroups<16>(phases, 0, len, pDst, pSrcRe, pSrcIm);
     mapGroups<4>(phases, tail, len, pDst, pSrcRe, pSrcIm);
@@ -103,12 +105,14 @@ Block doublePhases(auto invert, Block re, Block im) {
 /// Whole groups of four refine an estimate of 1 / Q; the elements after them divide.
 template <class... S>
 void phasesOfDoubles(Count len, Kpl64f* pDst, const S*... pSrc) {
-  const auto refine = [](Doubles q) { return refinedReciprocal(q, refinedReciprocal(q, reciprocalEstimate(q))); };
+  const auto refine = [](Doubles q) {
+    return math::refinedReciprocal(q, math::refinedReciprocal(q, math::reciprocalEstimate(q)));
+  };
   const auto divide = [](Doubles q) { return 1 / q; };
   const auto with = [](auto invert) {
     return [=](auto... z) { return onParts([=](auto re, auto im) { return doublePhases(invert, re, im); }, z...); };
   };
-  clearingFlags(kDenormalFlag | kUnderflowFlag, kInvalidFlag | kDenormalFlag | kUnderflowFlag, [=] {
+  clearingFlags(mxcsr::kDenormal | mxcsr::kUnderflow, mxcsr::kInvalid | mxcsr::kDenormal | mxcsr::kUnderflow, [=] {
     const Count bulk = mapWholeGroups<8>(with(refine), 0, len, pDst, pSrc...);
     const Count tail = mapBlocks(with(refine), bulk, len / 4 * 4, pDst, pSrc...);
     mapSingly(with(divide), tail, len, pDst, pSrc...);

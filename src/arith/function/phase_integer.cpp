@@ -3,11 +3,12 @@
 
 #include "arith/function/angle.h"
 #include "arith/function/complex_source.h"
-#include "arith/function/flags.h"
-#include "arith/function/loops.h"
 #include "core/check.h"
+#include "core/convert/rounding.h"
 #include "core/copy.h"
+#include "core/fp_mode.h"
 #include "core/scale.h"
+#include "core/simd/groups.h"
 #include "math/scalar.h"
 
 namespace kpl {
@@ -16,19 +17,19 @@ namespace {
 using namespace function;
 
 [[gnu::always_inline]] inline Floats phase(Floats re, Floats im) {
-  const Floats angle = angleOfSlope(abs(im) * refinedReciprocal(max(abs(re), splat(1.0f))));
-  return inQuadrantOf(re, im, select(re == 0, bitAnd(splat(kPi<float> / 2), im != 0), angle));
+  const Floats angle = angleOfSlope(abs(im) * math::refinedReciprocal(max(abs(re), splat(1.0f))));
+  return inQuadrantOf(re, im, select(re == 0, bitAnd(splat(pi_v<float> / 2), im != 0), angle));
 }
 
 /// Linear in (x - y) / (x + y): right at the multiples of pi/4, and up to 0.072 off between them. On the imaginary axis
 /// it is 2, which no rounding mode changes.
 Floats coarsePhase(Floats re, Floats im) {
-  constexpr float Coeff_1 = kPi<float> / 4, Coeff_2 = 3 * Coeff_1;
+  constexpr float Coeff_1 = pi_v<float> / 4, Coeff_2 = 3 * Coeff_1;
   const Floats x = abs(re), y = abs(im);
   const Ints left = re < 0;
-  const Floats ratio = select(left, y - x, x - y) * refinedReciprocal(max(x + y, splat(1.0f)));
+  const Floats ratio = select(left, y - x, x - y) * math::refinedReciprocal(max(x + y, splat(1.0f)));
   // A compiler would move the minus into the constant, which turns a directed rounding of the product around.
-  const Floats angle = select(left, splat(Coeff_2), splat(Coeff_1)) - math::opaque(Coeff_1 * ratio);
+  const Floats angle = select(left, splat(Coeff_2), splat(Coeff_1)) - opaque(Coeff_1 * ratio);
   return math::flipSign(select(re == 0, bitAnd(splat(2.0f), im != 0), angle), math::signBit(im));
 }
 
@@ -39,7 +40,7 @@ Floats coarsePhase(Floats re, Floats im) {
 
 template <class... S>
 void phasesAsFloats(Count len, Kpl32f* pDst, const S*... pSrc) {
-  clearingFlags(kInvalidFlag, kInvalidFlag | kUnderflowFlag, [=] {
+  clearingFlags(mxcsr::kInvalid, mxcsr::kInvalid | mxcsr::kUnderflow, [=] {
     mapSideBySide<4 / sizeof...(S)>(
         [](auto... z) { return onFloats([](Floats re, Floats im) { return phase(re, im); }, z...); }, len, pDst,
         pSrc...);
@@ -56,8 +57,7 @@ Kpl16sc elementAt(Count i, const Kpl16sc* pSrc) { return loadOne(pSrc + i); }
 Kpl16sc elementAt(Count i, const Kpl16s* pRe, const Kpl16s* pIm) { return {loadOne(pRe + i), loadOne(pIm + i)}; }
 
 void roundAngles(auto angle, Count len, Kpl16s* pDst, const auto*... pSrc) {
-  mapSideBySide<2>([angle](auto... z) { return narrow<Kpl16s>(roundToInt(onFloats(angle, z...))); }, len, pDst,
-                   pSrc...);
+  mapSideBySide<2>([angle](auto... z) { return roundInRange<Kpl16s>(onFloats(angle, z...)); }, len, pDst, pSrc...);
 }
 
 template <class... S>

@@ -3,9 +3,10 @@
 #include "j5/core/complex_parts.h"
 #include "j5/core/convert.h"
 
-#include "arith/function/loops.h"
 #include "core/check.h"
-#include "core/convert/conversion.h"
+#include "core/chunks.h"
+#include "core/scale.h"
+#include "core/simd/map.h"
 #include "math/elementary.h"
 
 namespace kpl {
@@ -13,7 +14,7 @@ namespace {
 
 /// The numbers that a block of integers stands for.
 auto unscaling(int scaleFactor) {
-  const Times<Kpl32f> scale{powerOfTwo<Kpl32f>(-std::clamp(scaleFactor, -126, 126))};
+  const Times<Kpl32f> scale{multiplierOf<Kpl32f>(scaleFactor, -126, 126)};
   return [scale](Vec<Kpl16s> x) { return each(scale, toFloat(x)); };
 }
 
@@ -27,7 +28,7 @@ KplStatus j5_kplsPolarToCart_16sc_Sfs(const Kpl16s* pSrcMagn, const Kpl16s* pSrc
   alignas(16) Kpl16s re[kChunk], im[kChunk];
   const auto stretch = [magnitude = unscaling(magnScaleFactor)](auto unit, auto m) { return unit * magnitude(m); };
 
-  function::forEachChunk(kChunk, len, [&](Count start, int count) {
+  forEachChunk(kChunk, len, [&](Count start, int count) {
     const auto toPart = [&](Kpl32f* pUnit, Kpl16s* pPart) {
       map(stretch, count, pUnit, pUnit, pSrcMagn + start);
       j5_kplsConvert_32f16s_Sfs(pUnit, pPart, count, kplRoundNearestEven, 0);

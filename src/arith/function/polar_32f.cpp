@@ -6,19 +6,15 @@
 
 #include "j5/arith/polar.h"
 
-#include "arith/function/flags.h"
-#include "arith/function/loops.h"
 #include "core/check.h"
+#include "core/fp_mode.h"
+#include "core/simd/groups.h"
 #include "math/elementary.h"
+#include "math/lanes.h"
 #include "math/polynomial.h"
 
 namespace kpl {
 namespace {
-
-using namespace function;
-using math::Floats;
-using math::Ints;
-using math::Words;
 
 template <class Block>
 struct Points {
@@ -48,7 +44,7 @@ Floats sine(Floats v) {
   const Floats h = math::orSign(toFloat(whole) + 0.5f, math::signBit(x));
   const Words flip = Words(n) << 31;
   return {math::flipSign(sine(abs(minusMultipleOfPi(x, h))), flip),
-          math::flipSign(sine(minusMultipleOfPi(x, toFloat((n ^ sign) - sign))), flip)};
+          math::flipSign(sine(minusMultipleOfPi(x, toFloat(negatedWhere(sign, n)))), flip)};
 }
 
 /// From 2^25 on the reduction leaves the range of the polynomial. Such lanes go to the elementary functions.
@@ -81,7 +77,7 @@ constexpr int kGroup = 8;
 void hidingFlags(auto work) {
   const Kpl32u saved = qn_get_ssx();
   outOfLine(work);
-  qn_set_ssx(saved & ~(kDenormalFlag | kUnderflowFlag), mxcsr::kFlags);
+  qn_set_ssx(saved & ~(mxcsr::kDenormal | mxcsr::kUnderflow), mxcsr::kFlags);
 }
 
 void j5_Plr2Crt_32f_J5(const Kpl32f* pMagn, const Kpl32f* pPhase, Kpl32f* pDstRe, Kpl32f* pDstIm, Count len) {

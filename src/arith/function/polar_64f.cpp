@@ -3,8 +3,8 @@
 #include "j5/arith/polar.h"
 #include "j5/core/complex_parts.h"
 
-#include "arith/function/loops.h"
 #include "core/check.h"
+#include "core/chunks.h"
 #include "math/elementary.h"
 
 namespace kpl {
@@ -27,7 +27,7 @@ KplStatus j5_kplsPolarToCart_64fc(const Kpl64f* pSrcMagn, const Kpl64f* pSrcPhas
   if (const KplStatus error = check(pSrcMagn, pSrcPhase, pDst, Length{len})) return error;
   constexpr int kChunk = 64;
   alignas(64) Kpl64f re[kChunk], im[kChunk];
-  function::forEachChunk(kChunk, len, [&](Count start, int count) {
+  forEachChunk(kChunk, len, [&](Count start, int count) {
     toParts(pSrcMagn + start, pSrcPhase + start, re, im, count);
     j5_kplsRealToCplx_64f(re, im, pDst + start, count);
   });

@@ -11,7 +11,7 @@ namespace {
 /// Without its sign, the pattern of a NaN exceeds that of infinity, so their difference borrows into the top bit.
 template <Vector V>
 Vec<Kpl32s> nanLanes(V x) {
-  const Vec<Kpl32s> borrow = as<Kpl32s>(math::bits(math::kInfinity<Lane<V>>) - math::bits(abs(x))) >> 31;
+  const Vec<Kpl32s> borrow = as<Kpl32s>(math::bits(kInfinity<Lane<V>>) - math::bits(abs(x))) >> 31;
   return sizeof(Lane<V>) == 4 ? borrow : shuffle<1, 1, 3, 3>(borrow);
 }
 

@@ -18,8 +18,7 @@ constexpr int kLargestFactor = 8, kSaturatingFactor = -24;
 
 /// The root of z, from the magnitudes of its parts.
 Vec<Kpl16s> assembled(Vec<Kpl16s> z, Ints re, Ints im) {
-  const Ints below = widenedIm(z) >> 31;
-  return narrow<Kpl16s>(interleave(re, (im ^ below) - below));
+  return narrow<Kpl16s>(interleave(re, negatedWhere(widenedIm(z) >> 31, im)));
 }
 
 /// The conversion reads the one sum 2^31 as its negative.
@@ -30,7 +29,7 @@ Pair<Doubles> magnitudes(Vec<Kpl16s> z) {
 /// Factor 0 needs no doubles, as it rounds the magnitude and the radicands to integers.
 void j5_ownkplsSqrt_16sc_ASM_ZR(const Kpl16sc* pSrc, Kpl16sc* pDst, Count len) {
   const auto roots = [](Vec<Kpl16s> z) {
-    const auto rootOfHalf = [](Ints x) { return roundToInt(refinedRootOfWhole(toFloat((x + 1) >> 1))); };
+    const auto rootOfHalf = [](Ints x) { return roundToInt(math::refinedRootOfWhole(toFloat((x + 1) >> 1))); };
     const Ints magnitude = RoundedRoot<Kpl16u>(0)(sumOfSquares(z)), re = widenedRe(z);
     return assembled(z, rootOfHalf(magnitude + re), rootOfHalf(magnitude - re));
   };

@@ -4,16 +4,14 @@
 // cancels. The root is (u, v) in the right half plane and (v, u) in the left, conjugated in the lower one.
 #include "j5/arith/root.h"
 
-#include "arith/function/loops.h"
-#include "arith/function/newton.h"
 #include "core/check.h"
 #include "core/in_place.h"
+#include "core/simd/groups.h"
+#include "math/estimates.h"
 #include "math/scalar.h"
 
 namespace kpl {
 namespace {
-
-using namespace function;
 
 /// z / 2 = a + bi, and its squared magnitude.
 template <Vector V>
@@ -43,7 +41,7 @@ Pair<Floats> exactRoots(const HalfOf<Floats>& z) {
 }
 
 Pair<Floats> refinedRoots(const HalfOf<Floats>& z) {
-  const Floats square = refinedRoot(z.norm) + abs(z.a), inverse = refinedInverseRoot(square);
+  const Floats square = math::refinedRoot(z.norm) + abs(z.a), inverse = math::refinedInverseRoot(square);
   return placed(z, square * inverse, abs(z.b) * inverse);
 }
 

@@ -3,8 +3,9 @@
 
 #include "arith/front_end.h"
 #include "arith/function/integer_root.h"
-#include "arith/function/loops.h"
 #include "arith/function/staircase.h"
+#include "core/simd/groups.h"
+#include "core/simd/search.h"
 
 namespace kpl {
 namespace {

@@ -1,13 +1,15 @@
 // Square roots of real floating-point numbers.
 #include "arith/function/sqrt_real.h"
 
+#include <functional>
+
 #include "j5/arith/root.h"
 
-#include "arith/function/flags.h"
-#include "arith/function/loops.h"
-#include "arith/function/newton.h"
 #include "core/check.h"
+#include "core/fp_mode.h"
 #include "core/in_place.h"
+#include "core/simd/groups.h"
+#include "math/estimates.h"
 
 namespace kpl {
 namespace function {
@@ -20,12 +22,12 @@ struct FloatRoots {
 
   /// x times its estimate is +Inf or a NaN unless x is a positive normal number, and else too small to overflow a sum.
   static bool ordinary(Group x) {
-    const Group rough = each([](Floats v) { return v * inverseRootEstimate(v); }, x);
+    const Group rough = each([](Floats v) { return v * math::inverseRootEstimate(v); }, x);
     return all(fold(std::plus{}, rough) < kInfinity<float>);
   }
 
   static Group refined(Group x) {
-    return each([](Floats v) { return refinedRoot(v); }, x);
+    return each([](Floats v) { return math::refinedRoot(v); }, x);
   }
 };
 
@@ -43,10 +45,10 @@ struct DoubleRoots {
   static Group refined(Group x) {
     const auto reduce = [](Doubles v) { return Doubles((math::bits(v) << 11 >> 11) | math::bits(0.5)); };
     const auto finish = [](Doubles v, Doubles m, Doubles r) {
-      return Doubles(Ints(refinedRoot(m, refinedInverseRoot(m, r))) + ((Ints(v) - Ints(m)) >> 1));
+      return Doubles(Ints(math::refinedRoot(m, math::refinedInverseRoot(m, r))) + ((Ints(v) - Ints(m)) >> 1));
     };
     const Group m = each(reduce, x);
-    return each(finish, x, m, widen(refinedInverseRoot(narrow<Kpl32f>(m))));
+    return each(finish, x, m, widen(math::refinedInverseRoot(narrow<Kpl32f>(m))));
   }
 };
 
@@ -74,7 +76,7 @@ bool squareRoots(const T* pSrc, T* pDst, Count len) {
 
 /// The status tells of negative elements, so the invalid-operation flag stays the caller's.
 bool j5_ownkplsSqrt_64f(const Kpl64f* pSrc, Kpl64f* pDst, Count len) {
-  return MxcsrGuard(0, 0, kInvalidFlag).run([=] { return squareRoots<DoubleRoots>(pSrc, pDst, len); });
+  return MxcsrGuard(0, 0, mxcsr::kInvalid).run([=] { return squareRoots<DoubleRoots>(pSrc, pDst, len); });
 }
 
 constexpr auto j5_ownkplsSqrt_32f_I = inPlace<j5_ownkplsSqrt_32f>;
@@ -88,9 +90,9 @@ constexpr auto warningOfNegatives =
 /// The estimate of a zero is an invalid operation, which must neither trap nor show afterwards.
 bool j5_ownkplsSqrt_32f(const Kpl32f* pSrc, Kpl32f* pDst, Count len) {
   const Kpl32u saved = qn_get_ssx();
-  if (~saved & mxcsr::kMasks) kpl_set_cw_ssx((saved & (mxcsr::kControls | kInexactFlag)) | mxcsr::kMasks);
+  if (~saved & mxcsr::kMasks) kpl_set_cw_ssx((saved & (mxcsr::kControls | mxcsr::kInexact)) | mxcsr::kMasks);
   const bool negative = outOfLine([=] { return squareRoots<FloatRoots>(pSrc, pDst, len); });
-  qn_set_ssx(saved, mxcsr::kMasks | kInvalidFlag | kZeroDivideFlag);
+  qn_set_ssx(saved, mxcsr::kMasks | mxcsr::kInvalid | mxcsr::kZeroDivide);
   return negative;
 }
 

@@ -1,28 +1,25 @@
 // Single-precision products by a constant, stored as 16-bit integers.
 #include "j5/arith/mul.h"
 
-#include "arith/through_double.h"
 #include "core/check.h"
+#include "core/convert/rounding.h"
+#include "core/scale.h"
 #include "core/simd/map.h"
 
 namespace kpl {
 namespace {
 
-using namespace arith;
-
-using Floats = Pair<Vec<Kpl32f>>;
+using Block = Pair<Vec<Kpl32f>>;
 
 /// The products, in the precision of `factor`, rounded to nearest and saturated.
 template <class Real>
 void multiplyAndRound(const Kpl32f* pSrc, Real factor, Kpl16s* pDst, Count len) {
-  const auto product = [factor](auto x) {
-    return narrow<Kpl16s>(roundToInt(limitTo<Kpl16s>(each([factor](auto v) { return v * factor; }, x))));
-  };
+  const auto product = [factor](auto x) { return roundLimited<Kpl16s>(each(Times<Real>{factor}, x)); };
   withRounding(mxcsr::kNearest, [=] {
     if constexpr (std::same_as<Real, Kpl32f>) {
       map(product, len, pDst, pSrc);
     } else {
-      map<1>([=](Floats x) { return product(widen(x)); }, len, pDst, pSrc);
+      map<1>([=](Block x) { return product(widen(x)); }, len, pDst, pSrc);
     }
   });
 }
@@ -40,7 +37,7 @@ void j5_ownsMulC_32f16s_Sfs(const Kpl32f* pSrc, Kpl32f val, Kpl16s* pDst, Count 
 }
 
 void j5_ownsMulC_Low_32f16s(const Kpl32f* pSrc, Kpl32f val, Kpl16s* pDst, Count len) {
-  map([](Floats x, Floats c) { return narrow<Kpl16s>(roundToInt(x * c)); }, len, pDst, pSrc, repeat(val));
+  map([](Block x, Block c) { return roundInRange<Kpl16s>(x * c); }, len, pDst, pSrc, repeat(val));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct MultiplyThroughDouble : Operation {
 };
 
 constexpr auto j5_ownsMul_32s = vectors<MultiplyThroughDouble, Kpl32s>;
-constexpr auto j5_ownsMul_32s_Sfs = toNearest<vectors<MultiplyThroughDouble, Kpl32s, Factor>>;
+constexpr auto j5_ownsMul_32s_Sfs = toNearest<vectors<MultiplyThroughDouble, Kpl32s, Times<Kpl64f>>>;
 constexpr auto j5_ownsMul_32s_I = inPlace<j5_ownsMul_32s>;
 constexpr auto j5_ownsMul_32s_I_Sfs = inPlace<j5_ownsMul_32s_Sfs>;
 

@@ -7,13 +7,6 @@
 
 namespace kpl {
 
-/// The scale factor, in floating point.
-template <class T>
-struct Times {
-  T factor;
-  Vec<T> operator()(Vec<T> x) const { return x * factor; }
-};
-
 template <class Src, class Dst>
 bool outgrowsCache(const Src*, const Dst*, Count len) {
   return exceedsCache(len * (kSizeOf<Src> + kSizeOf<Dst>));

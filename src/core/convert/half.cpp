@@ -38,10 +38,11 @@ void halvesToSingles(const Kpl16f* pSrc, Kpl32f* pDst, Count len) { map(toSingle
 template <class Src>
 void toHalves(const Src* pSrc, Kpl16f* pDst, Count len, bool round) {
   const auto singles = [](auto x) {
-    if constexpr (std::integral<Src>)
+    if constexpr (std::integral<Src>) {
       return toFloat(x);
-    else
+    } else {
       return x;
+    }
   };
   if (round) {
     map([singles](auto x) { return toHalf<true>(singles(x)); }, len, pDst, pSrc);
@@ -67,7 +68,7 @@ void halvesToShorts(const Kpl16f* pSrc, Kpl16s* pDst, Count len, bool round, int
   const auto kernel =
       round ? j5_ownkplsCnvrt_16f16s_Asm<kplRoundNearestEven> : j5_ownkplsCnvrt_16f16s_Asm<kplRoundTowardZero>;
   withWordRestored(mxcsr::kNearest, (round ? mxcsr::kRounding : 0) | mxcsr::kDenormalsAreZero, 0,
-                   [=] { kernel(pSrc, pDst, len, {powerOfTwo<Kpl32f>(-std::clamp(scaleFactor, -40, 17))}); });
+                   [=] { kernel(pSrc, pDst, len, {multiplierOf<Kpl32f>(scaleFactor, -40, 17)}); });
 }
 
 template <auto kernel>

@@ -10,10 +10,11 @@ namespace {
 template <class Src, class Dst>
 void resize(const Src* pSrc, Dst* pDst, Count len) {
   const auto op = [](auto x) {
-    if constexpr (sizeof(Dst) > sizeof(Src))
+    if constexpr (sizeof(Dst) > sizeof(Src)) {
       return widen(x);
-    else
+    } else {
       return narrow<Dst>(x);
+    }
   };
   mapStreaming(sizeof(Src) > 1 && outgrowsCache(pSrc, pDst, len), op, len, pDst, pSrc);
 }

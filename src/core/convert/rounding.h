@@ -1,4 +1,4 @@
-// Floating-point lanes to integers: rounded exactly, saturated, and 0 for NaN.
+// Floating-point lanes to saturated integers. `roundTo` takes any value; the shorter ways differ in what a NaN gives.
 #pragma once
 
 #include "core/fp_mode.h"
@@ -6,12 +6,35 @@
 
 namespace kpl {
 
+/// The lanes of a block, limited to the range of the integer type T. A NaN gives the top.
+template <class T, class Block>
+Block limitTo(Block block) {
+  using Real = Lane<Block>;
+  return each([](Vec<Real> v) { return clamp(v, splat<Real>(kMin<T>), splat<Real>(kMax<T>)); }, block);
+}
+
+/// A block within the range of 32-bit integers as one vector of T, rounded by the mode in force.
+template <class T>
+Vec<T> roundInRange(auto block) {
+  if constexpr (sizeof(T) == 4) {
+    return roundToInt(block);
+  } else {
+    return narrow<T>(roundToInt(block));
+  }
+}
+
+/// The same for a block of any values. A NaN gives the top of the range.
+template <class T>
+Vec<T> roundLimited(auto block) {
+  return roundInRange<T>(limitTo<T>(block));
+}
+
 /// The rounding control under which `roundTo` must run, unless it truncates. Half away from zero is the truncation of
 /// |y| + 1/2, which is exact only if that sum is truncated too.
 template <KplRoundMode mode>
 inline constexpr Kpl32u kRoundingFor = mode == kplRoundNearestEven ? mxcsr::kNearest : mxcsr::kTowardZero;
 
-/// A block of floating-point lanes as one vector of T. A call would pass the block, up to eight vectors, in memory.
+/// A block as one vector of T, with 0 for a NaN. A call would pass the block, up to eight vectors, in memory.
 template <class T, KplRoundMode mode, class Block>
 [[gnu::always_inline]] inline Vec<T> roundTo(Block block) {
   using Real = Lane<Block>;
@@ -32,12 +55,13 @@ template <class T, KplRoundMode mode, class Block>
     return bitXor(Vec<T>{convert(y), convert(swapPairs(y))}, y >= 0x1p63);
   } else {
     const auto integers = kTruncates ? truncateToInt(y) : roundToInt(y);
-    if constexpr (sizeof(T) < 4)
+    if constexpr (sizeof(T) < 4) {
       return narrow<T>(integers);
-    else if constexpr (kLimitIsExact)
+    } else if constexpr (kLimitIsExact) {
       return integers;
-    else
+    } else {
       return bitXor(integers, y >= 0x1p31f);
+    }
   }
 }
 

@@ -33,7 +33,7 @@ void toReal(const Src* pSrc, Dst* pDst, Count len) {
 template <class Src, class Dst>
 void toScaledReal(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
   constexpr int kMaxExponent = std::numeric_limits<Dst>::max_exponent;
-  const Times<Dst> scale{powerOfTwo<Dst>(-std::clamp(scaleFactor, kBits<Src> - kMaxExponent, kMaxExponent - 2))};
+  const Times<Dst> scale{multiplierOf<Dst>(scaleFactor, kBits<Src> - kMaxExponent, kMaxExponent - 2)};
   const auto op = [scale](auto x) { return each(scale, converted<Dst>(x)); };
   if constexpr (kStreams<Src, Dst>) {
     mapStreaming(outgrowsCache(pSrc, pDst, len), op, len, pDst, pSrc);
@@ -50,7 +50,7 @@ KplStatus byFactor(const Kpl16s* pSrc, Dst* pDst, int len, int scaleFactor) {
 
 void toFiniteSingle(const Kpl64f* pSrc, Kpl32f* pDst, Count len) {
   constexpr Kpl64f kLimit = 3.402823466e38;  // a little below the largest single
-  const auto limited = [](Vec<Kpl64f> x) { return max(min(x, splat(kLimit)), splat(-kLimit)); };
+  const auto limited = [](Vec<Kpl64f> x) { return clamp(x, splat(-kLimit), splat(kLimit)); };
   map([limited](Pair<Vec<Kpl64f>> x) { return narrow<Kpl32f>(each(limited, x)); }, len, pDst, pSrc);
 }
 

@@ -16,10 +16,8 @@ struct Packing {
   static constexpr int kLength = kLanes<T>;
   static Vec<T> load(const T* p) { return kpl::load(p); }
   static Vec<T> splat(T value) {
-    Vec<T> v = kpl::splat(value);
     // If g++ sees that the bytes are equal, it builds every rearrangement of them afresh, one byte at a time.
-    if constexpr (sizeof(T) == 1) asm("" : "+x"(v));
-    return v;
+    return sizeof(T) == 1 ? opaque(kpl::splat(value)) : kpl::splat(value);
   }
   static void store(T* p, Vec<T> v) { kpl::store(p, v); }
   static T first(Vec<T> v) { return loadAs<T>(&v); }
@@ -113,5 +111,8 @@ Count elementsToBoundary(const T* p) {
   const Kpl64u bytes = bytesToBoundary(p);
   return 16 % sizeof(T) == 0 && bytes % sizeof(T) == 0 ? bytes / sizeof(T) : 0;
 }
+
+/// How many of `len` elements lie before the first 16-byte boundary.
+Count headLength(const auto* p, Count len) { return std::min(elementsToBoundary(p), len); }
 
 }  // namespace kpl

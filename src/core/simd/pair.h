@@ -30,6 +30,20 @@ struct LaneOf<Pair<V>> : LaneOf<V> {};
   }
 }
 
+/// Combines the vectors of a block into one.
+auto fold(auto op, auto block) {
+  if constexpr (Paired<decltype(block)>) {
+    return op(fold(op, block.low), fold(op, block.high));
+  } else {
+    return block;
+  }
+}
+
+/// Whether `test` marks a lane of the block.
+bool anyLane(auto test, auto block) {
+  return any(fold([](auto a, auto b) { return a | b; }, each(test, block)));
+}
+
 template <Paired P>
 P operator+(P a, P b) {
   return {a.low + b.low, a.high + b.high};
@@ -64,10 +78,11 @@ Vec<T> pack(V low, V high) {
   if constexpr (std::is_unsigned_v<Lane<V>>) {
     // The instructions read signed lanes, so values with the top bit set must come down first.
     const auto limit = [](V v) {
-      if constexpr (sizeof(T) == 1)
+      if constexpr (sizeof(T) == 1) {
         return as<Kpl16s>(v - subSaturated(v, splat<Kpl16u>(kMax<T>)));
-      else
+      } else {
         return as<Kpl32s>(select(as<Kpl32s>(v) < 0, splat<Kpl32u>(kMax<T>), v));
+      }
     };
     return pack<T>(limit(low), limit(high));
   } else if constexpr (std::same_as<T, Kpl8u>) {

@@ -6,26 +6,9 @@
 
 #include <tuple>
 
-#include "core/simd/block.h"
+#include "core/simd/partial.h"
 
 namespace kpl {
-
-/// The n elements at p in the first lanes of a block of `width` elements: one vector, or a Pair if they need more.
-template <int width, int n, class T>
-[[gnu::always_inline]] inline auto loadPadded(const T* p) {
-  constexpr int half = width / 2, bytes = n * sizeof(T);
-  if constexpr (width > kLanes<T>) {
-    return Pair{loadPadded<half, std::min(n, half)>(p), loadPadded<half, std::max(n - half, 0)>(p + std::min(n, half))};
-  } else if constexpr (bytes == 16) {
-    return load(p);
-  } else if constexpr (bytes == 8) {
-    return loadLow(p);
-  } else if constexpr (bytes > 0) {
-    return as<T>(_mm_cvtsi32_si128(loadAs<Unsigned<bytes>>(p)));
-  } else {
-    return Vec<T>{};
-  }
-}
 
 /// Deals the elements of its sources, front to back, to partial results. In floating point the dealing decides the
 /// rounding, so a kernel spells it out:

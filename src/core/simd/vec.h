@@ -54,6 +54,10 @@ constexpr Vec<T> as(Vector auto v) {
 /// The same bits as the type of the integer intrinsics.
 constexpr __m128i raw(Vector auto v) { return (__m128i)v; }
 
+/// An argument that a function can use as a constant.
+template <int n>
+inline constexpr std::integral_constant<int, n> kConstant;
+
 /// Calls f with std::integral_constant<int, i> for i = 0 ... n - 1: a loop that is unrolled whatever it costs.
 template <int n>
 [[gnu::always_inline]] constexpr void unrolled(auto&& f) {
@@ -61,6 +65,13 @@ template <int n>
     (f(std::integral_constant<int, i>{}), ...);
   }
   (std::make_integer_sequence<int, n>{});
+}
+
+/// x, hidden from the optimiser: an operation on it happens at run time, with the processor's own NaN and flags.
+template <class V>
+V opaque(V x) {
+  asm("" : "+x"(x));
+  return x;
 }
 
 // ---- Memory. Only `stream` and the `Aligned` forms need a 16-byte boundary.
@@ -186,6 +197,9 @@ V select(Vector auto mask, V a, V b) {
   return bitOr(bitAnd(a, mask), bitClear(b, mask));
 }
 
+/// The result of a comparison, hidden from g++, which would combine those of doubles lane by lane in integer registers.
+Vec<Kpl32s> maskOf(Vector auto comparison) { return opaque(as<Kpl32s>(comparison)); }
+
 /// The top bit of each lane (of each byte, for lanes under 4 bytes), the first lane in bit 0.
 template <Vector V>
 int signBits(V v) {
@@ -205,21 +219,29 @@ bool all(Vector auto mask) { return signBits(mask) == signBits(~decltype(mask){}
 /// As the instructions have it, the result is b when the lanes are equal or one of them is a NaN.
 template <Vector V>
 V min(V a, V b) {
-  if constexpr (VectorOf<V, Kpl32f>)
+  if constexpr (VectorOf<V, Kpl32f>) {
     return _mm_min_ps(a, b);
-  else if constexpr (VectorOf<V, Kpl64f>)
+  } else if constexpr (VectorOf<V, Kpl64f>) {
     return _mm_min_pd(a, b);
-  else
+  } else {
     return a < b ? a : b;
+  }
 }
 template <Vector V>
 V max(V a, V b) {
-  if constexpr (VectorOf<V, Kpl32f>)
+  if constexpr (VectorOf<V, Kpl32f>) {
     return _mm_max_ps(a, b);
-  else if constexpr (VectorOf<V, Kpl64f>)
+  } else if constexpr (VectorOf<V, Kpl64f>) {
     return _mm_max_pd(a, b);
-  else
+  } else {
     return a > b ? a : b;
+  }
+}
+
+/// v, limited to the range from `low` to `high`. A NaN gives `high`.
+template <Vector V>
+V clamp(V v, V low, V high) {
+  return max(min(v, high), low);
 }
 
 inline Vec<Kpl32f> abs(Vec<Kpl32f> v) { return bitClear(v, splat(-0.0f)); }
@@ -235,6 +257,10 @@ inline Vec<Kpl8u> subSaturated(Vec<Kpl8u> a, Vec<Kpl8u> b) { return as<Kpl8u>(_m
 inline Vec<Kpl16u> subSaturated(Vec<Kpl16u> a, Vec<Kpl16u> b) { return as<Kpl16u>(_mm_subs_epu16(raw(a), raw(b))); }
 inline Vec<Kpl16s> subSaturated(Vec<Kpl16s> a, Vec<Kpl16s> b) { return as<Kpl16s>(_mm_subs_epi16(raw(a), raw(b))); }
 
+/// The upper 16 bits of each product.
+inline Vec<Kpl16u> productHigh(Vec<Kpl16u> a, Vec<Kpl16u> b) { return as<Kpl16u>(_mm_mulhi_epu16(raw(a), raw(b))); }
+inline Vec<Kpl16u> productHigh(Vec<Kpl16s> a, Vec<Kpl16s> b) { return as<Kpl16u>(_mm_mulhi_epi16(raw(a), raw(b))); }
+
 /// a0 b0 + a1 b1, a2 b2 + a3 b3, ... Exact, except that the one sum 2^31 wraps.
 inline Vec<Kpl32s> multiplyAddPairs(Vec<Kpl16s> a, Vec<Kpl16s> b) { return as<Kpl32s>(_mm_madd_epi16(raw(a), raw(b))); }
 
@@ -247,5 +273,18 @@ template <Vector V>
 V subWrapping(V a, V b) {
   return (V)(as<Unsigned<sizeof(Lane<V>)>>(a) - as<Unsigned<sizeof(Lane<V>)>>(b));
 }
+
+/// -v, modulo the lane width, in the lanes where the mask has ones.
+template <Vector V>
+V negatedWhere(V mask, V v) {
+  return subWrapping(v ^ mask, mask);
+}
+
+/// |v| modulo 2^32: the most negative integer stays as it is, which is right when read as unsigned.
+inline Vec<Kpl32s> absWrapping(Vec<Kpl32s> v) { return negatedWhere(v >> 31, v); }
+
+/// The magnitude of the most negative integer saturates.
+inline Vec<Kpl16s> abs(Vec<Kpl16s> v) { return max(v, subSaturated(Vec<Kpl16s>{}, v)); }
+inline Vec<Kpl32s> abs(Vec<Kpl32s> v) { return absWrapping(v) ^ (absWrapping(v) >> 31); }
 
 }  // namespace kpl

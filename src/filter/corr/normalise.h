@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/simd/map.h"
-#include "math/lanes.h"
+#include "math/estimates.h"
 
 namespace kpl::corr {
 

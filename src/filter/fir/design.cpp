@@ -16,7 +16,6 @@
 namespace kpl {
 namespace {
 
-constexpr Kpl64f kPi = std::numbers::pi, kTwoPi = 2 * kPi;
 constexpr int kFewestTaps = 5;
 
 enum class Band { kLowpass, kHighpass, kBandpass, kBandstop };

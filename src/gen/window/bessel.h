@@ -4,7 +4,7 @@
 // split / x.
 #pragma once
 
-#include "arith/function/newton.h"
+#include "math/estimates.h"
 #include "math/polynomial.h"
 #include "math/scalar.h"
 
@@ -43,7 +43,7 @@ double bessel(double x) {
 
 /// 2^k, from a sum whose last place is 1 and which therefore holds k in its low bits.
 template <Vector V>
-V powerOfTwo(V shifted) {
+V powerOfShifted(V shifted) {
   using Bits = Unsigned<sizeof(Lane<V>)>;
   return (V)((as<Bits>(shifted) << (std::numeric_limits<Lane<V>>::digits - 1)) + as<Bits>(splat(Lane<V>{1})));
 }
@@ -51,7 +51,7 @@ V powerOfTwo(V shifted) {
 /// Divisions and the root are estimates, refined by one Newton step. e^x overflows from x = 88.38 on.
 inline Vec<Kpl32f> besselFar(Vec<Kpl32f> x) {
   using Fit = ShortBessel<Kpl32f>;
-  using function::refinedReciprocal;
+  using math::refinedReciprocal;
   const auto estimate = math::inverseRootEstimate(x);
   const auto inverseRoot = (3 - estimate * estimate * x) * estimate * 0.5f;
 
@@ -59,7 +59,7 @@ inline Vec<Kpl32f> besselFar(Vec<Kpl32f> x) {
   const auto shifted = x * 1.4426950216293335f + 0x1.8p23f, k = shifted - 0x1.8p23f;
   const auto r = (k * -0.693359375f + x) + k * 0.00021219444170128554f;
   const auto even = 12 * (r * r + 10), odd = r * (r * r + 60);
-  const auto exp = (even + odd) * refinedReciprocal(even - odd) * powerOfTwo(shifted);
+  const auto exp = (even + odd) * refinedReciprocal(even - odd) * powerOfShifted(shifted);
   return inverseRoot * exp * math::horner(refinedReciprocal(x) * Fit::kSplit, Fit::kFar);
 }
 
@@ -70,7 +70,7 @@ inline Vec<Kpl64f> besselFar(Vec<Kpl64f> x) {
   const auto shifted = x * 1.4426950408889634 + 0x1p52, k = shifted - 0x1p52;
   const auto high = x - k * 0.6931471803691238, low = k * 1.9082149292705877e-10, r = high - low;
   const auto c = r - r * r * math::horner(r * r, kCoth);
-  const auto exp = powerOfTwo(shifted) * (1 - ((low - r * c / (2 - c)) - high));
+  const auto exp = powerOfShifted(shifted) * (1 - ((low - r * c / (2 - c)) - high));
   return exp / sqrt(x) * math::horner(LongBessel::kSplit / x, LongBessel::kFar);
 }
 

@@ -40,8 +40,9 @@ void blackman32(const T* pSrc, T* pDst, Count len, Kpl32f alpha) {
   const Parabola weight(alpha);
   const Count pairs = pSrc == pDst ? len / 2 : len;
   Count k = 0;
-  for (; k + 4 <= pairs; k += 4)
+  for (; k + 4 <= pairs; k += 4) {
     data.weighPairs(k, forEachPart<T>(weight(Vec<Kpl32f>{next(), next(), next(), next()})));
+  }
   for (; k < pairs; ++k) {
     const Kpl32f c = next();
     data.weighPair(k, (weight.p - c) + weight.q * c * c);

@@ -13,31 +13,33 @@ using Weights = Vec<RealFor<T>>;
 
 /// How many elements a vector, or a Pair of vectors, of weights serves.
 template <class T, class Block = Weights<T>>
-inline constexpr int kWeighted = sizeof(Block) / sizeof(RealFor<T>) / kChannels<T>;
+inline constexpr int kWeighted = sizeof(Block) / sizeof(RealFor<T>) / kParts<T>;
 
 /// For each lane of Weights<T>, the element that it serves: 0 1 2 3 for real data, 0 0 1 1 for complex data.
 template <class T>
 Weights<T> elementOfLane() {
   Weights<T> elements{};
-  unrolled<kLanes<RealFor<T>>>([&](int lane) { elements[lane] = lane / kChannels<T>; });
+  unrolled<kLanes<RealFor<T>>>([&](int lane) { elements[lane] = lane / kParts<T>; });
   return elements;
 }
 
 /// A vector of weights for as many elements, spread over their parts.
 template <class T>
 auto forEachPart(Weights<T> w) {
-  if constexpr (Complex<T>)
+  if constexpr (Complex<T>) {
     return interleave(w, w);
-  else
+  } else {
     return w;
+  }
 }
 
 template <class Block>
 Block backwards(Block w) {
-  if constexpr (Paired<Block>)
+  if constexpr (Paired<Block>) {
     return {backwards(w.high), backwards(w.low)};
-  else
+  } else {
     return reverse<Lane<Block>>(w);
+  }
 }
 
 /// The source and the destination of a window, which may be one array.
@@ -58,18 +60,18 @@ struct Windowed {
 
   void weighPair(Count k, RealFor<T> w) const {
     mapPair(k, [w](PartOf<T> x) -> PartOf<T> {
-      if constexpr (kIsInteger)
+      if constexpr (kIsInteger) {
         return rounded(splat(x * w))[0];
-      else
+      } else {
         return x * w;
+      }
     });
   }
 
   /// Applies f to every part of the pair k.
   void mapPair(Count k, auto f) const {
     for (const Count i : {k, len - 1 - k}) {
-      for (int part = 0; part < kChannels<T>; ++part)
-        storeOne(parts(pDst + i) + part, f(loadOne(parts(pSrc + i) + part)));
+      for (int part = 0; part < kParts<T>; ++part) storeOne(parts(pDst + i) + part, f(loadOne(parts(pSrc + i) + part)));
     }
   }
 
@@ -96,7 +98,7 @@ struct Windowed {
     for (; k + n <= pairs; k += n) weighPairs(k, next());
     if (k == pairs) return;
     const auto rest = lanesOf(next());
-    for (int i = 0; i < pairs % n; ++i) weighPair(k + i, rest[i * kChannels<T>]);
+    for (int i = 0; i < pairs % n; ++i) weighPair(k + i, rest[i * kParts<T>]);
   }
 
   /// All pairs but the ends, from the middle outwards.
@@ -105,7 +107,7 @@ struct Windowed {
     Count k = len / 2;
     for (; k > n; k -= n) weighPairs(k - n, backwards(next()));
     const auto rest = lanesOf(next());
-    for (int i = 0; i < k - 1; ++i) weighPair(k - 1 - i, rest[i * kChannels<T>]);
+    for (int i = 0; i < k - 1; ++i) weighPair(k - 1 - i, rest[i * kParts<T>]);
   }
 
  private:
@@ -119,12 +121,13 @@ struct Windowed {
 
   template <class Block>
   static auto product(const T* p, Block w) {
-    if constexpr (Paired<Block>)
+    if constexpr (Paired<Block>) {
       return Pair{product(p, w.low), product(p + kWeighted<T>, w.high)};
-    else if constexpr (kIsInteger)
+    } else if constexpr (kIsInteger) {
       return rounded(toFloat(loadLow(parts(p))).low * w);
-    else
+    } else {
       return load(p) * w;
+    }
   }
 
   template <class Block>

@@ -41,10 +41,11 @@ void raisedCosine(const T* pSrc, T* pDst, Count len) {
 
   data.weighInwards(len / 2, [terms = cosineTerms<T>(kCoefficients<double>[kind].b, len)]() mutable {
     constexpr double a = kCoefficients<double>[kind].a;
-    if constexpr (kSingle)
+    if constexpr (kSingle) {
       return narrow<Kpl32f>(Pair<Doubles>{a - terms.next(), a - terms.next()});
-    else
+    } else {
       return a - terms.next();
+    }
   });
   data.keepMiddle();
 }

@@ -1,5 +1,6 @@
 // The two-argument arctangent of floats.
 #include "math/atan/paths.h"
+#include "math/estimates.h"
 #include "math/kernel/frame.h"
 #include "math/tables/arctangent.h"
 

@@ -1,5 +1,6 @@
 // The arctangent of floats.
 #include "math/atan/paths.h"
+#include "math/estimates.h"
 #include "math/kernel/frame.h"
 
 namespace kpl::math {

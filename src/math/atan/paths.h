@@ -2,6 +2,7 @@
 #pragma once
 
 #include "math/atan/angle.h"
+#include "math/estimates.h"
 #include "math/polynomial.h"
 
 namespace kpl::math {

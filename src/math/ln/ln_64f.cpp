@@ -1,4 +1,5 @@
 // The natural logarithm of doubles.
+#include "math/estimates.h"
 #include "math/kernel/frame.h"
 #include "math/ln/rare.h"
 

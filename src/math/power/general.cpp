@@ -1,6 +1,7 @@
 // The vector paths of the power function for general exponents.
 #include "math/power/general.h"
 
+#include "math/estimates.h"
 #include "math/kernel/frame.h"
 #include "math/polynomial.h"
 #include "math/tables/power_fast.h"

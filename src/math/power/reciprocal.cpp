@@ -1,4 +1,5 @@
 // 1/x for doubles, which the power function uses for small negative integer exponents.
+#include "math/estimates.h"
 #include "math/kernel/frame.h"
 
 namespace kpl::math {

@@ -2,6 +2,7 @@
 //
 // Both parts are split so that the squares of their heads, and the sum of these, are exact. That needs the exponents to
 // be close; a much smaller part goes into the tail whole.
+#include "math/estimates.h"
 #include "math/kernel/frame.h"
 #include "math/root/square_root.h"
 

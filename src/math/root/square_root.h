@@ -2,6 +2,7 @@
 #pragma once
 
 #include "math/double_double.h"
+#include "math/estimates.h"
 #include "math/polynomial.h"
 #include "math/root/reduction.h"
 #include "math/tables/root_seeds.h"

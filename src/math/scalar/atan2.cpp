@@ -1,5 +1,6 @@
 // The scalar two-argument arctangent.
 #include "math/atan/angle.h"
+#include "math/estimates.h"
 #include "math/scalar.h"
 #include "math/tables/arctangent.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "math/double_double.h"
+#include "math/estimates.h"
 
 namespace kpl::math {
 

@@ -11,8 +11,9 @@ using namespace sorting;
 template <Order order, class T, class Index>
 KplStatus sortIndices(const T* pSrc, Index srcStrideBytes, Index* pDstIndx, Index len, Kpl8u* pBuffer) {
   if (const KplStatus error = check(pSrc, pDstIndx, pBuffer, Length{len})) return error;
-  if (srcStrideBytes == kMin<Index> || (-kSizeOf<T> < srcStrideBytes && srcStrideBytes < kSizeOf<T>))
+  if (srcStrideBytes == kMin<Index> || (-kSizeOf<T> < srcStrideBytes && srcStrideBytes < kSizeOf<T>)) {
     return kplStatusSize;
+  }
 
   using Bits = Unsigned<sizeof(T)>;
   const Strided<Bits> values{pSrc, srcStrideBytes};

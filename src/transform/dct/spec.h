@@ -9,7 +9,6 @@
 
 namespace kpl::dct {
 
-using fft::byPrecision;
 using fft::Direction;
 using fft::kernelFor;
 using enum Direction;
