@@ -23,6 +23,12 @@ class Carver {
     return base_ ? reinterpret_cast<T*>(base_ + start) : nullptr;
   }
 
+  /// The same for a T that is given so many bytes: a header with room to spare, or a record that its tables follow.
+  template <class T>
+  T* takeBytes(Count bytes, Count alignment = 64) {
+    return static_cast<T*>(static_cast<void*>(take<Kpl8u>(bytes, alignment)));
+  }
+
   /// The bytes from the aligned start to the end of the last piece. A size query adds the room for aligning the start.
   constexpr Count used() const { return used_; }
 
@@ -30,5 +36,18 @@ class Carver {
   Kpl8u* base_ = nullptr;
   Count used_ = 0;
 };
+
+/// What a size query adds, so that a block at any address has room from its first multiple of 64 on.
+inline constexpr Count kAlignmentSlack = 64;
+
+/// A block that is not needed at all gets none.
+constexpr Count withSlack(Count bytes) { return bytes > 0 ? bytes + kAlignmentSlack : 0; }
+
+/// The end of a size query. A size that does not fit is not written.
+inline KplStatus reportSize(Count bytes, int* pSize, KplStatus ifTooLarge = kplStatusSizeOverflow) {
+  if (!fitsInt(bytes)) return ifTooLarge;
+  storeOne(pSize, bytes);
+  return kplStatusOk;
+}
 
 }  // namespace kpl

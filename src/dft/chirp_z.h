@@ -6,19 +6,18 @@
 // nested transform of a length that suits the other methods.
 #pragma once
 
-#include <algorithm>
-
-#include "core/carver.h"
 #include "core/copy.h"
 #include "core/simd/map.h"
 #include "dft/butterfly/access.h"
 #include "dft/chirp.h"
 #include "dft/spec.h"
-#include "j5/arith/mul.h"
+#include "fft/products.h"
 #include "j5/core/flip.h"
-#include "j5/dft/dft.h"
 
 namespace kpl::dft {
+
+template <class T>
+using NestedDft = Traits<ComplexOf<T>>;
 
 inline constexpr int tbl_len_conv[] = {128,  144,  160,  192,  200,  256,  288,  320,  384,  400,  512,
                                        576,  640,  768,  800,  1024, 1152, 1280, 1536, 1600, 2048, 2304,
@@ -34,18 +33,15 @@ constexpr int convolutionLength(int n) {
 template <class T>
 KplStatus layOutChirpZ(DFTSpec<T>& spec, int n, Carver& block, BufferBytes& bytes) {
   spec.convLen = convolutionLength(n);
-  int nestedSpec, nestedInit, nestedWork;
-  constexpr auto getSize = byPrecision<T>(j5_kplsDFTGetSize_C_32fc, j5_kplsDFTGetSize_C_64fc);
-  if (const KplStatus error = getSize(spec.convLen, kplTransformScaleNone, 0, &nestedSpec, &nestedInit, &nestedWork)) {
-    return error;
-  }
+  const fft::NestedSizes nested(NestedDft<T>::getSize, spec.convLen, kplTransformScaleNone);
+  if (nested.status) return nested.status;
   spec.chirp = block.take<ComplexOf<T>>(n);
   spec.convFilter = block.take<ComplexOf<T>>(spec.convLen);
-  spec.convSpec = reinterpret_cast<decltype(spec.convSpec)>(block.take<Kpl8u>(nestedSpec));
+  spec.convSpec = block.takeBytes<typename NestedDft<T>::Spec>(nested.spec);
 
   // The sizes that callers know are more than is needed. Init keeps its 2n roots in the room of the convolution.
-  const Count convolution = spec.convLen * kSizeOf<ComplexOf<T>> + nestedWork + 64;
-  bytes = {.init = roundUp(2 * n, 64) + nestedInit + convolution, .work = nestedWork + convolution};
+  const Count convolution = spec.convLen * kSizeOf<ComplexOf<T>> + nested.work + 64;
+  bytes = {.init = roundUp(2 * n, 64) + nested.init + convolution, .work = nested.work + convolution};
   return kplStatusOk;
 }
 
@@ -60,23 +56,19 @@ KplStatus buildChirpZ(const DFTSpec<T>& spec, int n, DFTBaseTable<T> base, Kpl8u
   ComplexOf<T>* const pFilter = spec.convFilter;
   buildChirp(base, spec.chirp, pFilter, len);
 
-  constexpr auto init = byPrecision<T>(j5_kplsDFTInit_C_32fc, j5_kplsDFTInit_C_64fc);
-  constexpr auto forward = byPrecision<T>(j5_kplsDFTFwd_CToC_32fc, j5_kplsDFTFwd_CToC_64fc);
-  if (const KplStatus error = init(len, kplTransformScaleNone, 0, spec.convSpec, pInit)) return error;
-  if (const KplStatus error = forward(pFilter, pFilter, spec.convSpec, pInit)) return error;
-  return byPrecision<T>(j5_kplsMulC_32f_I, j5_kplsMulC_64f_I)(T{1} / len, parts(pFilter), 2 * len);
+  if (const KplStatus error = NestedDft<T>::init(len, kplTransformScaleNone, 0, spec.convSpec, pInit)) return error;
+  if (const KplStatus error = NestedDft<T>::forward(pFilter, pFilter, spec.convSpec, pInit)) return error;
+  fft::scaleBy(T{1} / len, pFilter, len);
+  return kplStatusOk;
 }
 
 /// Convolves the n values at the start of the work buffer with the conjugate chirp.
 template <class T>
 KplStatus convolve(const DFTSpec<T>& spec, int n, ComplexOf<T>* pValues) {
-  constexpr auto forward = byPrecision<T>(j5_kplsDFTFwd_CToC_32fc, j5_kplsDFTFwd_CToC_64fc);
-  constexpr auto inverse = byPrecision<T>(j5_kplsDFTInv_CToC_32fc, j5_kplsDFTInv_CToC_64fc);
   auto* const pNestedWork = reinterpret_cast<Kpl8u*>(pValues + spec.convLen);
   zeroElements(pValues + n, spec.convLen - n);
-  if (const KplStatus error = forward(pValues, pValues, spec.convSpec, pNestedWork)) return error;
-  byPrecision<T>(j5_kplsMul_32fc_I, j5_kplsMul_64fc_I)(spec.convFilter, pValues, spec.convLen);
-  return inverse(pValues, pValues, spec.convSpec, pNestedWork);
+  return fft::convolveCircularly<NestedDft<T>>(pValues, spec.convFilter, pValues, spec.convLen, spec.convSpec,
+                                               pNestedWork);
 }
 
 /// The product of a block of values with a block of the chirp, as `map` hands it over.
@@ -92,12 +84,11 @@ inline constexpr auto kChirpedIm = [](auto z, auto chirp) { return chirped({even
 template <class T>
 KplStatus chirpZ(const DFTSpec<T>& spec, Interleaved<const T> src, Interleaved<T> dst, int n, Direction dir,
                  Kpl8u* pWork) {
-  constexpr auto multiply = byPrecision<T>(j5_kplsMul_32fc, j5_kplsMul_64fc);
   auto* const pValues = reinterpret_cast<ComplexOf<T>*>(pWork);
   auto* const pDst = reinterpret_cast<ComplexOf<T>*>(dst.parts);
-  multiply(spec.chirp, reinterpret_cast<const ComplexOf<T>*>(src.parts), pValues, n);
+  fft::multiply(spec.chirp, reinterpret_cast<const ComplexOf<T>*>(src.parts), pValues, n);
   if (const KplStatus error = convolve(spec, n, pValues)) return error;
-  multiply(spec.chirp, pValues, pDst, n);
+  fft::multiply(spec.chirp, pValues, pDst, n);
   if (dir == kInverse) byPrecision<T>(j5_kplsFlip_32fc_I, j5_kplsFlip_64fc_I)(pDst + 1, n - 1);
   return kplStatusOk;
 }
@@ -127,7 +118,7 @@ KplStatus realChirpZ(const DFTSpec<T>& spec, const T* pSrc, T* pDst, Kpl8u* pWor
   auto* const pValues = reinterpret_cast<ComplexOf<T>*>(pWork);
   map([](Vec<T> x, Pair<Vec<T>> chirp) { return interleave(x, x) * chirp; }, n, pValues, pSrc, spec.chirp);
   if (const KplStatus error = convolve(spec, n, pValues)) return error;
-  byPrecision<T>(j5_kplsMul_32fc_I, j5_kplsMul_64fc_I)(spec.chirp, pValues, n / 2 + 1);
+  fft::multiplyBy(spec.chirp, pValues, n / 2 + 1);
   storeOne(pDst, pValues[0].re);
   copyElements<T>(parts(pValues + 1), pDst + 1, n - 1);
   return kplStatusOk;
@@ -142,7 +133,7 @@ KplStatus realInverseChirpZ(const DFTSpec<T>& spec, const T* pSrc, T* pDst, Kpl8
   pValues[0] = {loadOne(pSrc), 0};
   byPrecision<T>(j5_kplsConj_32fc, j5_kplsConj_64fc)(pBins, pValues + 1, n / 2);
   byPrecision<T>(j5_kplsFlip_32fc, j5_kplsFlip_64fc)(pBins, pValues + 1 + n / 2, n / 2);
-  byPrecision<T>(j5_kplsMul_32fc_I, j5_kplsMul_64fc_I)(spec.chirp, pValues, n);
+  fft::multiplyBy(spec.chirp, pValues, n);
   if (const KplStatus error = convolve(spec, n, pValues)) return error;
   map(kChirpedRe, n, pDst, pValues, spec.chirp);
   return kplStatusOk;

@@ -4,6 +4,7 @@
 #include "dft/planner.h"
 #include "dft/recombine.h"
 #include "fft/flag.h"
+#include "fft/plan.h"
 #include "fft/spec.h"
 #include "fft/traits.h"
 #include "j5/dft/dft.h"
@@ -22,7 +23,7 @@ struct Sizes {
 };
 
 /// A size as callers learn it, with room to align their pointer.
-constexpr Count reported(Count bytes) { return bytes > 0 ? roundUp(bytes, 64) + 64 : 0; }
+constexpr Count reported(Count bytes) { return withSlack(roundUp(bytes, 64)); }
 
 template <class Fft, class T>
 KplStatus layOutMethod(DFTSpec<T>& spec, const Choice& choice, KplTransformFlag flag, Carver& block,
@@ -31,13 +32,11 @@ KplStatus layOutMethod(DFTSpec<T>& spec, const Choice& choice, KplTransformFlag 
   switch (choice.method) {
     case Method::kSmallKernel: return kplStatusOk;
     case Method::kFft: {
-      int record, init, work;
-      if (const KplStatus error = Fft::getSize(fft::orderOf(spec.len), flag, spec.hint, &record, &init, &work)) {
-        return error;
-      }
+      const fft::NestedSizes nested(Fft::getSize, fft::orderOf(spec.len), flag, spec.hint);
+      if (nested.status) return nested.status;
       spec.usesFFT = true;
-      spec.fftSpec = block.take<Kpl8u>(record);
-      bytes = {init, work};
+      spec.fftSpec = block.take<Kpl8u>(nested.spec);
+      bytes = {nested.init, nested.work};
       return kplStatusOk;
     }
     case Method::kPrimeFactor:
@@ -73,8 +72,8 @@ KplStatus layOut(DFTSpec<T>& spec, int len, KplTransformFlag flag, KplHint hint,
   if (choice.n != len) {
     constexpr auto forwardBytes = byPrecision<T>(j5_ownsGetSizeTabDftFwdRec_32f, j5_ownsGetSizeTabDftFwdRec_64f);
     constexpr auto inverseBytes = byPrecision<T>(j5_ownsGetSizeTabDftInvRec_32f, j5_ownsGetSizeTabDftInvRec_64f);
-    spec.fwdRecTable = block.take<T>(forwardBytes(len) / kSizeOf<T>);
-    spec.invRecTable = block.take<T>(inverseBytes(len) / kSizeOf<T>);
+    spec.fwdRecTable = block.takeBytes<T>(forwardBytes(len));
+    spec.invRecTable = block.takeBytes<T>(inverseBytes(len));
     sizes.spec = block.used();
   }
 

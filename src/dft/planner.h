@@ -12,7 +12,7 @@ namespace kpl::dft {
 template <class T>
 DFTDirTable<T>* takeDirTable(Carver& block, int n) {
   const Count bytes = byPrecision<T>(j5_ownsGetSizeTabDftDir_32f, j5_ownsGetSizeTabDftDir_64f)(n);
-  return reinterpret_cast<DFTDirTable<T>*>(block.take<Kpl8u>(bytes));
+  return block.takeBytes<DFTDirTable<T>>(bytes);
 }
 
 /// Fills in the records of a transform of n points and finds the places of their tables.

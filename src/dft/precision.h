@@ -1,7 +1,7 @@
 // The limits in which single and double precision differ.
 #pragma once
 
-#include "fft/plan.h"
+#include "fft/direction.h"
 
 namespace kpl::dft {
 

@@ -2,14 +2,16 @@
 // follow, each on such a boundary.
 #pragma once
 
-#include <kpl/dft/dft.h>
-
 #include "core/check.h"
 #include "dft/butterfly/subsequences.h"
 #include "dft/method.h"
 #include "dft/tables.h"
+#include "dft/traits.h"
+#include "fft/sizes.h"
 
 namespace kpl::dft {
+
+using fft::BufferBytes;
 
 /// A stage of the prime-factor method. It merges `radix` spectra of `subLen` bins, in `count` groups at a time.
 ///
@@ -47,7 +49,7 @@ struct DFTSpec {
   int convLen;
   ComplexOf<T>* chirp;
   ComplexOf<T>* convFilter;
-  std::conditional_t<kSingle<T>, DFTSpec_C_32fc, DFTSpec_C_64fc>* convSpec;
+  typename Traits<ComplexOf<T>>::Spec* convSpec;
 
   bool usesPrimeFact, realPrimeFact;
   int factorsMinus2;  ///< the index of the record that follows the first stage
@@ -81,11 +83,6 @@ template <>
 inline constexpr Kpl32u kId<DFTSpec_C_64f> = 19;
 template <>
 inline constexpr Kpl32u kId<DFTSpec_R_64f> = 20;
-
-/// What a method needs of the init buffer and of the work buffer.
-struct BufferBytes {
-  Count init = 0, work = 0;
-};
 
 template <class T>
 const DFTSpec<T>& specAt(const void* pBlock) {

@@ -26,7 +26,7 @@ constexpr Count baseTableBytes(Count len) {
 template <class T>
 DFTBaseTable<T> buildBaseTable(Count len, void* pMemory) {
   auto* const w = static_cast<ComplexOf<T>*>(alignUp(pMemory));
-  const double step = 6.283185307179586 / len;
+  const double step = kTwoPi / len;
   const Count quarter = len / 4, half = len / 2;
   Count k = 0;
   for (const Count last = len % 4 == 0 ? len / 8 : len % 2 == 0 ? quarter : half; k <= last; ++k) {

@@ -34,14 +34,14 @@ void scatterSplitRows(T* pDstRe, T* pDstIm, Block<T>* buffer, Count stride, Coun
   copyRows<T>(WorkArea<T>{buffer}, cols, SplitArrays<T>{pDstRe, pDstIm}, stride, rows, cols);
 }
 
-inline constexpr auto& j5_owns_cFft_BlkMerge_32fc = gatherRows<Kpl32f>;
-inline constexpr auto& j5_owns_cFft_BlkMerge_64fc = gatherRows<Kpl64f>;
-inline constexpr auto& j5_owns_cFft_BlkSplit_32fc = scatterRows<Kpl32f>;
-inline constexpr auto& j5_owns_cFft_BlkSplit_64fc = scatterRows<Kpl64f>;
-inline constexpr auto& j5_owns_crFft_BlkMerge_32f = gatherSplitRows<Kpl32f>;
-inline constexpr auto& j5_owns_crFft_BlkMerge_64f = gatherSplitRows<Kpl64f>;
-inline constexpr auto& j5_owns_crFft_BlkSplit_32f = scatterSplitRows<Kpl32f>;
-inline constexpr auto& j5_owns_crFft_BlkSplit_64f = scatterSplitRows<Kpl64f>;
+inline constexpr auto j5_owns_cFft_BlkMerge_32fc = gatherRows<Kpl32f>;
+inline constexpr auto j5_owns_cFft_BlkMerge_64fc = gatherRows<Kpl64f>;
+inline constexpr auto j5_owns_cFft_BlkSplit_32fc = scatterRows<Kpl32f>;
+inline constexpr auto j5_owns_cFft_BlkSplit_64fc = scatterRows<Kpl64f>;
+inline constexpr auto j5_owns_crFft_BlkMerge_32f = gatherSplitRows<Kpl32f>;
+inline constexpr auto j5_owns_crFft_BlkMerge_64f = gatherSplitRows<Kpl64f>;
+inline constexpr auto j5_owns_crFft_BlkSplit_32f = scatterSplitRows<Kpl32f>;
+inline constexpr auto j5_owns_crFft_BlkSplit_64f = scatterSplitRows<Kpl64f>;
 
 template <class T>
 void gather(Block<T>* buffer, Count stride, Count rows, Count cols, const ComplexOf<T>* pSrc) {
@@ -90,14 +90,14 @@ void columnPass(Block<T>* buffer, Count span, Count groups, const Block<T>* twid
   pass<radix, dir, NearestRotation<T>>(WorkArea<T>{buffer}, span, groups, twiddles);
 }
 
-inline constexpr auto& j5_owns_cFftFwd_Fact4_32fc = columnPass<Kpl32f, 4, kForward>;
-inline constexpr auto& j5_owns_cFftInv_Fact4_32fc = columnPass<Kpl32f, 4, kInverse>;
-inline constexpr auto& j5_owns_cFftFwd_Fact4_64fc = columnPass<Kpl64f, 4, kForward>;
-inline constexpr auto& j5_owns_cFftInv_Fact4_64fc = columnPass<Kpl64f, 4, kInverse>;
-inline constexpr auto& j5_owns_cFftFwd_Fact8_32fc = columnPass<Kpl32f, 8, kForward>;
-inline constexpr auto& j5_owns_cFftInv_Fact8_32fc = columnPass<Kpl32f, 8, kInverse>;
-inline constexpr auto& j5_owns_cFftFwd_Fact8_64fc = columnPass<Kpl64f, 8, kForward>;
-inline constexpr auto& j5_owns_cFftInv_Fact8_64fc = columnPass<Kpl64f, 8, kInverse>;
+inline constexpr auto j5_owns_cFftFwd_Fact4_32fc = columnPass<Kpl32f, 4, kForward>;
+inline constexpr auto j5_owns_cFftInv_Fact4_32fc = columnPass<Kpl32f, 4, kInverse>;
+inline constexpr auto j5_owns_cFftFwd_Fact4_64fc = columnPass<Kpl64f, 4, kForward>;
+inline constexpr auto j5_owns_cFftInv_Fact4_64fc = columnPass<Kpl64f, 4, kInverse>;
+inline constexpr auto j5_owns_cFftFwd_Fact8_32fc = columnPass<Kpl32f, 8, kForward>;
+inline constexpr auto j5_owns_cFftInv_Fact8_32fc = columnPass<Kpl32f, 8, kInverse>;
+inline constexpr auto j5_owns_cFftFwd_Fact8_64fc = columnPass<Kpl64f, 8, kForward>;
+inline constexpr auto j5_owns_cFftInv_Fact8_64fc = columnPass<Kpl64f, 8, kInverse>;
 
 /// All passes over one block of columns. Returns the factors of the next block.
 template <Direction dir, class T>

@@ -4,6 +4,7 @@
 #include "core/fp_mode.h"
 #include "fft/flag.h"
 #include "fft/plan.h"
+#include "fft/sizes.h"
 #include "fft/spec.h"
 #include "j5/core/convert.h"
 #include "j5/fft/fft.h"
@@ -15,7 +16,7 @@ struct FFTSpec_C_16fc {
   Kpl32u id;
   const FFTSpec_C_32fc* innerSpec;
   int floatBytes;
-  int innerWorkSize;  // the copy lies this far into the work buffer
+  int innerWorkSize;  ///< the copy lies this far into the work buffer
 };
 
 namespace kpl {
@@ -33,12 +34,9 @@ constexpr KplStatus checkOrderAndFlag(int order, KplTransformFlag flag) {
   return isTransformFlag(flag) ? kplStatusOk : kplStatusFftFlag;
 }
 
-struct InnerSizes {
-  InnerSizes(int order, KplTransformFlag flag, KplHint hint) {
-    j5_kplsFFTGetSize_C_32fc(order, flag, hint, &spec, &init, &work);
-  }
-  int spec, init, work;
-};
+NestedSizes innerSizes(int order, KplTransformFlag flag, KplHint hint) {
+  return {j5_kplsFFTGetSize_C_32fc, order, flag, hint};
+}
 
 KplStatus transform(auto single, const Kpl16fc* pSrc, Kpl16fc* pDst, const FFTSpec_C_16fc* pSpec, Kpl8u* pBuffer) {
   if (!pSpec) return kplStatusNullPointer;
@@ -62,7 +60,7 @@ KplStatus j5_kplsFFTGetSize_C_16fc(int order, KplTransformFlag flag, KplHint hin
   if (anyNull(pSpecSize, pInitBufSize, pWorkBufSize)) return kplStatusNullPointer;
   if (const KplStatus error = checkOrderAndFlag(order, flag)) return error;
   if (order > kMaxHalfOrder) return kplStatusFftOrder;
-  const InnerSizes inner(order, flag, hint);
+  const NestedSizes inner = innerSizes(order, flag, hint);
   storeOne(pSpecSize, inner.spec + kSizeOf<FFTSpec_C_16fc>);
   storeOne(pInitBufSize, inner.init);
   storeOne(pWorkBufSize, inner.work + floatBytes(order));
@@ -83,7 +81,7 @@ KplStatus j5_kplsFFTInit_C_16fc(FFTSpec_C_16fc** ppSpec, int order, KplTransform
     return error;
   }
   auto* const pSpec = reinterpret_cast<FFTSpec_C_16fc*>(pSpecMem);
-  storeOne(pSpec, {FFTSpec_C_16fc::kId, inner, floatBytes(order), InnerSizes(order, flag, hint).work});
+  storeOne(pSpec, {FFTSpec_C_16fc::kId, inner, floatBytes(order), innerSizes(order, flag, hint).work});
   storeOne(ppSpec, pSpec);
   return kplStatusOk;
 }

@@ -3,6 +3,7 @@
 #include "core/copy.h"
 #include "fft/flag.h"
 #include "fft/recombine.h"
+#include "fft/sizes.h"
 #include "fft/traits.h"
 #include "fft/twiddles.h"
 
@@ -10,8 +11,6 @@ namespace kpl {
 namespace {
 
 using namespace fft;
-
-constexpr Count kSlack = 64;  // for aligning the start of a caller's block
 
 template <class Spec>
 constexpr int kMaxOrder = kMaxComplexOrder<typename Spec::Real> + Spec::kReal;
@@ -24,13 +23,12 @@ constexpr bool hasTables(int order) {
 template <class T>
 Sizes complexSizes(int order) {
   if (order <= kMaxSmallOrder) return {};
-  if (order > kMaxRadix4Order<T>)
+  if (order > kMaxRadix4Order<T>) {
     return byPrecision<T>(j5_owns_getSizesTwd_Large_32f, j5_owns_getSizeTwd_Large_64f)(order);
+  }
   const Sizes passes = radix4Sizes<T>(order);
   return {normalReversalBytes(order) + passes.tables, passes.work};
 }
-
-constexpr int withSlack(Count bytes) { return bytes > 0 ? bytes + kSlack : 0; }
 
 template <class Spec, class T = typename Spec::Real>
 KplStatus getSize(int order, KplTransformFlag flag, int* pSpecSize, int* pInitBufSize, int* pWorkBufSize) {
@@ -42,9 +40,8 @@ KplStatus getSize(int order, KplTransformFlag flag, int* pSpecSize, int* pInitBu
   const Sizes sizes = complexSizes<T>(order - Spec::kReal);
   const Count tables = sizes.tables + (Spec::kReal ? 2 * recombinationBytes<T>(order) : 0);
   const Count base = order > kFixedOrder ? roundUp((lengthOf(order) / 4 + 1) * kSizeOf<T>, 64) : 0;
-  storeOne(pSpecSize, withSlack(hasTables<Spec>(order) ? roundUp(kHeaderBytes, 64) + tables : kHeaderBytes));
-  storeOne(pInitBufSize, withSlack(base));
-  storeOne(pWorkBufSize, withSlack(sizes.work));
+  const Count record = hasTables<Spec>(order) ? roundUp(kHeaderBytes, 64) + tables : kHeaderBytes;
+  reportSizes(record, {base, sizes.work}, pSpecSize, pInitBufSize, pWorkBufSize);
   return kplStatusOk;
 }
 

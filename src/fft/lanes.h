@@ -7,13 +7,11 @@
 
 #include <utility>
 
+#include "core/simd/complex.h"
 #include "core/simd/transpose.h"
+#include "fft/direction.h"
 
 namespace kpl::fft {
-
-/// The sign of the exponent: a forward transform sums x[n] exp(-2 pi i nk / N), an inverse one exp(+2 pi i nk / N).
-enum class Direction { kForward, kInverse };
-using enum Direction;
 
 /// Real and imaginary parts apart, as two scalars or as two vectors. Products need no shuffles.
 template <class Part>
@@ -50,7 +48,7 @@ inline std::array<Packed<Kpl32f>, 2> regroup(Packed<Kpl32f> a, Packed<Kpl32f> b)
 /// -i z = (Im z, -Re z), exactly.
 template <class T>
 Packed<T> timesMinusI(Packed<T> z) {
-  return {bitXor(swapPairs(z.parts), splat(ComplexOf<T>{0, -T{0}}))};
+  return {conjugates(swapPairs(z.parts))};
 }
 
 /// a + r b and a - r b, where the quarter turn r is -i forward and +i inverse.

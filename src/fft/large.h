@@ -8,6 +8,7 @@
 #include "fft/normalise.h"
 #include "fft/radix4.h"
 #include "fft/reversal.h"
+#include "fft/spec.h"
 
 namespace kpl::fft {
 
@@ -97,13 +98,13 @@ void splitLarge(const FFTSpec<T>& spec, const T* pSrcRe, const T* pSrcIm, T* pDs
   transformLevel<dir>(spec, order, work, pDstRe, pDstIm);
 }
 
-inline constexpr auto& j5_owns_cFftFwd_Large_32fc = interleavedLarge<Kpl32f, kForward>;
-inline constexpr auto& j5_owns_cFftInv_Large_32fc = interleavedLarge<Kpl32f, kInverse>;
-inline constexpr auto& j5_owns_cFftFwd_Large_64fc = interleavedLarge<Kpl64f, kForward>;
-inline constexpr auto& j5_owns_cFftInv_Large_64fc = interleavedLarge<Kpl64f, kInverse>;
-inline constexpr auto& j5_owns_crFftFwd_Large_32f = splitLarge<Kpl32f, kForward>;
-inline constexpr auto& j5_owns_crFftInv_Large_32f = splitLarge<Kpl32f, kInverse>;
-inline constexpr auto& j5_owns_crFftFwd_Large_64f = splitLarge<Kpl64f, kForward>;
-inline constexpr auto& j5_owns_crFftInv_Large_64f = splitLarge<Kpl64f, kInverse>;
+inline constexpr auto j5_owns_cFftFwd_Large_32fc = interleavedLarge<Kpl32f, kForward>;
+inline constexpr auto j5_owns_cFftInv_Large_32fc = interleavedLarge<Kpl32f, kInverse>;
+inline constexpr auto j5_owns_cFftFwd_Large_64fc = interleavedLarge<Kpl64f, kForward>;
+inline constexpr auto j5_owns_cFftInv_Large_64fc = interleavedLarge<Kpl64f, kInverse>;
+inline constexpr auto j5_owns_crFftFwd_Large_32f = splitLarge<Kpl32f, kForward>;
+inline constexpr auto j5_owns_crFftInv_Large_32f = splitLarge<Kpl32f, kInverse>;
+inline constexpr auto j5_owns_crFftFwd_Large_64f = splitLarge<Kpl64f, kForward>;
+inline constexpr auto j5_owns_crFftInv_Large_64f = splitLarge<Kpl64f, kInverse>;
 
 }  // namespace kpl::fft

@@ -1,9 +1,7 @@
 // The two ways in which the factor of an FFT or DFT record reaches the data.
 #pragma once
 
-#include "fft/plan.h"
-#include "fft/spec.h"
-#include "j5/arith/mul.h"
+#include "fft/products.h"
 
 namespace kpl::fft {
 
@@ -18,10 +16,9 @@ void runSmall(const auto& spec, const auto& plainKernels, const auto& scaledKern
 }
 
 /// Multiplies `len` elements of each array by the factor, if the record scales this direction.
-template <Direction dir, class... E>
-void normalise(const auto& spec, Count len, E*... arrays) {
-  constexpr auto multiply = byPrecision<decltype(spec.scale)>(j5_kplsMulC_32f_I, j5_kplsMulC_64f_I);
-  if (spec.scales(dir)) (multiply(spec.scale, parts(arrays), len * (Complex<E> ? 2 : 1)), ...);
+template <Direction dir>
+void normalise(const auto& spec, Count len, auto*... arrays) {
+  if (spec.scales(dir)) (scaleBy(spec.scale, arrays, len), ...);
 }
 
 }  // namespace kpl::fft

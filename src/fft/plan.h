@@ -7,12 +7,6 @@
 
 namespace kpl::fft {
 
-/// The one of four kernels that serves precision T in a direction.
-template <class T, Direction dir>
-constexpr auto kernelFor(auto forward32, auto inverse32, auto forward64, auto inverse64) {
-  return dir == kForward ? byPrecision<T>(forward32, forward64) : byPrecision<T>(inverse32, inverse64);
-}
-
 constexpr Count lengthOf(int order) { return Count{1} << order; }
 constexpr int orderOf(Count len) { return std::countr_zero(static_cast<Kpl64u>(len)); }
 

@@ -112,23 +112,23 @@ void splitReversed(T* pRe, T* pIm, Count len, const Block<T>* twiddles, Block<T>
   laterPasses<kForward>(area, data, len, twiddles);
 }
 
-inline constexpr auto& j5_owns_cRadix4FwdNorm_32fc = interleavedNatural<Kpl32f, kForward>;
-inline constexpr auto& j5_owns_cRadix4InvNorm_32fc = interleavedNatural<Kpl32f, kInverse>;
-inline constexpr auto& j5_owns_cRadix4FwdNorm_64fc = interleavedNatural<Kpl64f, kForward>;
-inline constexpr auto& j5_owns_cRadix4InvNorm_64fc = interleavedNatural<Kpl64f, kInverse>;
-inline constexpr auto& j5_owns_cRadix4Fwd_32fc = interleavedReversed<Kpl32f, kForward>;
-inline constexpr auto& j5_owns_cRadix4Inv_32fc = interleavedReversed<Kpl32f, kInverse>;
-inline constexpr auto& j5_owns_cRadix4Fwd_64fc = interleavedReversed<Kpl64f, kForward>;
-inline constexpr auto& j5_owns_cRadix4Inv_64fc = interleavedReversed<Kpl64f, kInverse>;
+inline constexpr auto j5_owns_cRadix4FwdNorm_32fc = interleavedNatural<Kpl32f, kForward>;
+inline constexpr auto j5_owns_cRadix4InvNorm_32fc = interleavedNatural<Kpl32f, kInverse>;
+inline constexpr auto j5_owns_cRadix4FwdNorm_64fc = interleavedNatural<Kpl64f, kForward>;
+inline constexpr auto j5_owns_cRadix4InvNorm_64fc = interleavedNatural<Kpl64f, kInverse>;
+inline constexpr auto j5_owns_cRadix4Fwd_32fc = interleavedReversed<Kpl32f, kForward>;
+inline constexpr auto j5_owns_cRadix4Inv_32fc = interleavedReversed<Kpl32f, kInverse>;
+inline constexpr auto j5_owns_cRadix4Fwd_64fc = interleavedReversed<Kpl64f, kForward>;
+inline constexpr auto j5_owns_cRadix4Inv_64fc = interleavedReversed<Kpl64f, kInverse>;
 
-inline constexpr auto& j5_owns_crRadix4FwdNorm_32f = splitNatural<Kpl32f, kForward>;
-inline constexpr auto& j5_owns_crRadix4InvNorm_32f = splitNatural<Kpl32f, kInverse>;
-inline constexpr auto& j5_owns_crRadix4FwdNorm_64f = splitNatural<Kpl64f, kForward>;
-inline constexpr auto& j5_owns_crRadix4InvNorm_64f = splitNatural<Kpl64f, kInverse>;
-inline constexpr auto& j5_owns_crRadix4Fwd_32f = splitReversed<Kpl32f, kForward>;
-inline constexpr auto& j5_owns_crRadix4Inv_32f = splitReversed<Kpl32f, kInverse>;
-inline constexpr auto& j5_owns_crRadix4Fwd_64f = splitReversed<Kpl64f, kForward>;
-inline constexpr auto& j5_owns_crRadix4Inv_64f = splitReversed<Kpl64f, kInverse>;
+inline constexpr auto j5_owns_crRadix4FwdNorm_32f = splitNatural<Kpl32f, kForward>;
+inline constexpr auto j5_owns_crRadix4InvNorm_32f = splitNatural<Kpl32f, kInverse>;
+inline constexpr auto j5_owns_crRadix4FwdNorm_64f = splitNatural<Kpl64f, kForward>;
+inline constexpr auto j5_owns_crRadix4InvNorm_64f = splitNatural<Kpl64f, kInverse>;
+inline constexpr auto j5_owns_crRadix4Fwd_32f = splitReversed<Kpl32f, kForward>;
+inline constexpr auto j5_owns_crRadix4Inv_32f = splitReversed<Kpl32f, kInverse>;
+inline constexpr auto j5_owns_crRadix4Fwd_64f = splitReversed<Kpl64f, kForward>;
+inline constexpr auto j5_owns_crRadix4Inv_64f = splitReversed<Kpl64f, kInverse>;
 
 /// Transforms bit-reversed data in place.
 template <Direction dir, class T>

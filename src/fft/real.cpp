@@ -3,6 +3,7 @@
 #include "fft/interleaved.h"
 #include "fft/normalise.h"
 #include "fft/packing.h"
+#include "fft/plan.h"
 #include "fft/recombine.h"
 #include "fft/small/tables.h"
 #include "j5/fft/fft.h"

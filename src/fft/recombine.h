@@ -18,7 +18,7 @@ template <class T>
 inline constexpr int kMinTwoLevelOrder = byPrecision<T>(19, 18);
 inline constexpr Count kFineBlocks = 256;
 template <class T>
-inline constexpr Count kFineLength = kFineBlocks* kLanes<T>;
+inline constexpr Count kFineLength = Count{kLanes<T>} * kFineBlocks;
 
 template <class T>
 constexpr Count recombinationBytes(int order) {
@@ -132,13 +132,13 @@ template <class T>
   recombine<T>(pSrc, pDst, m, table, join, join);
 }
 
-inline constexpr auto& j5_owns_initTabTwdRealRec_32f = buildRecombination<Kpl32f, kForward>;
-inline constexpr auto& j5_owns_initTabTwdRealRec_64f = buildRecombination<Kpl64f, kForward>;
-inline constexpr auto& j5_owns_initTabTwdCcsRec_32f = buildRecombination<Kpl32f, kInverse>;
-inline constexpr auto& j5_owns_initTabTwdCcsRec_64f = buildRecombination<Kpl64f, kInverse>;
-inline constexpr auto& j5_owns_cRealRecombine_32f = recombineForward<Kpl32f>;
-inline constexpr auto& j5_owns_cRealRecombine_64f = recombineForward<Kpl64f>;
-inline constexpr auto& j5_owns_cCcsRecombine_32f = recombineInverse<Kpl32f>;
-inline constexpr auto& j5_owns_cCcsRecombine_64f = recombineInverse<Kpl64f>;
+inline constexpr auto j5_owns_initTabTwdRealRec_32f = buildRecombination<Kpl32f, kForward>;
+inline constexpr auto j5_owns_initTabTwdRealRec_64f = buildRecombination<Kpl64f, kForward>;
+inline constexpr auto j5_owns_initTabTwdCcsRec_32f = buildRecombination<Kpl32f, kInverse>;
+inline constexpr auto j5_owns_initTabTwdCcsRec_64f = buildRecombination<Kpl64f, kInverse>;
+inline constexpr auto j5_owns_cRealRecombine_32f = recombineForward<Kpl32f>;
+inline constexpr auto j5_owns_cRealRecombine_64f = recombineForward<Kpl64f>;
+inline constexpr auto j5_owns_cCcsRecombine_32f = recombineInverse<Kpl32f>;
+inline constexpr auto j5_owns_cCcsRecombine_64f = recombineInverse<Kpl64f>;
 
 }  // namespace kpl::fft

@@ -96,18 +96,18 @@ void reverseBySwapList(E* data, Count len, const Kpl32u* list) {
   } while (*++list != 0);
 }
 
-inline constexpr auto& j5_owns_BitRev1_S = reverseQuadsInPlace<Kpl32f>;
-inline constexpr auto& j5_owns_BitRev1_C = reverseQuadsInPlace<Kpl32fc>;
-inline constexpr auto& j5_owns_BitRev1_D = reverseQuadsInPlace<Kpl64f>;
-inline constexpr auto& j5_owns_BitRev1_Z = reverseQuadsInPlace<Kpl64fc>;
-inline constexpr auto& j5_owns_BitRev2_S = reverseQuads<Kpl32f>;
-inline constexpr auto& j5_owns_BitRev2_C = reverseQuads<Kpl32fc>;
-inline constexpr auto& j5_owns_BitRev2_D = reverseQuads<Kpl64f>;
-inline constexpr auto& j5_owns_BitRev2_Z = reverseQuads<Kpl64fc>;
-inline constexpr auto& j5_owns_sBitRev1_Blk = reverseBySwapList<Kpl32f>;
-inline constexpr auto& j5_owns_cBitRev1_Blk = reverseBySwapList<Kpl32fc>;
-inline constexpr auto& j5_owns_dBitRev1_Blk = reverseBySwapList<Kpl64f>;
-inline constexpr auto& j5_owns_zBitRev1_Blk = reverseBySwapList<Kpl64fc>;
+inline constexpr auto j5_owns_BitRev1_S = reverseQuadsInPlace<Kpl32f>;
+inline constexpr auto j5_owns_BitRev1_C = reverseQuadsInPlace<Kpl32fc>;
+inline constexpr auto j5_owns_BitRev1_D = reverseQuadsInPlace<Kpl64f>;
+inline constexpr auto j5_owns_BitRev1_Z = reverseQuadsInPlace<Kpl64fc>;
+inline constexpr auto j5_owns_BitRev2_S = reverseQuads<Kpl32f>;
+inline constexpr auto j5_owns_BitRev2_C = reverseQuads<Kpl32fc>;
+inline constexpr auto j5_owns_BitRev2_D = reverseQuads<Kpl64f>;
+inline constexpr auto j5_owns_BitRev2_Z = reverseQuads<Kpl64fc>;
+inline constexpr auto j5_owns_sBitRev1_Blk = reverseBySwapList<Kpl32f>;
+inline constexpr auto j5_owns_cBitRev1_Blk = reverseBySwapList<Kpl32fc>;
+inline constexpr auto j5_owns_dBitRev1_Blk = reverseBySwapList<Kpl64f>;
+inline constexpr auto j5_owns_zBitRev1_Blk = reverseBySwapList<Kpl64fc>;
 
 /// The one of four kernels that serves elements of type E.
 template <class E>

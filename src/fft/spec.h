@@ -29,7 +29,7 @@ struct FFTSpec {
   const Block<T>* twiddleTable;
   const Block<T>* realRecTable;
   const Block<T>* ccsRecTable;
-  const Block<T>* levelTables[2];  // no order takes the blocked driver deeper
+  const Block<T>* levelTables[2];  ///< no order takes the blocked driver deeper
 
   bool scales(Direction dir) const { return dir == kForward ? fwdScaled : invScaled; }
 };

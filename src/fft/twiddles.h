@@ -37,15 +37,15 @@ inline constexpr auto fft_fix_twiddle_table_64f = fixedSines<Kpl64f>();
 template <class T, auto sine, auto cosine>
 Kpl8u* buildBase(int order, T* buf) {
   const int quarter = lengthOf(order) / 4, eighth = quarter / 2;
-  const double step = 2 * std::numbers::pi / lengthOf(order);
+  const double step = kTwoPi / lengthOf(order);
   for (int m = 0; m <= quarter; ++m) buf[m] = static_cast<T>(std::min(m, quarter - m) * step);
   sine(buf, buf, eighth + 1);
   cosine(buf + eighth + 1, buf + eighth + 1, eighth);
   return alignUp(reinterpret_cast<Kpl8u*>(buf + quarter + 1));
 }
 
-inline constexpr auto& j5_owns_initTabTwdBase_32f = buildBase<Kpl32f, j5_kplsSin_32f_A24, j5_kplsCos_32f_A24>;
-inline constexpr auto& j5_owns_initTabTwdBase_64f = buildBase<Kpl64f, j5_kplsSin_64f_A53, j5_kplsCos_64f_A53>;
+inline constexpr auto j5_owns_initTabTwdBase_32f = buildBase<Kpl32f, j5_kplsSin_32f_A24, j5_kplsCos_32f_A24>;
+inline constexpr auto j5_owns_initTabTwdBase_64f = buildBase<Kpl64f, j5_kplsSin_64f_A53, j5_kplsCos_64f_A53>;
 
 // ---- The radix-4 kernels.
 
@@ -70,8 +70,8 @@ Kpl8u* buildPassTwiddles(int order, QuarterWave<T> base, Block<T>* table) {
   return alignUp(reinterpret_cast<Kpl8u*>(table + lengthOf(order) / kLanes<T>));
 }
 
-inline constexpr auto& j5_owns_initTabTwd_L1_32f = buildPassTwiddles<Kpl32f>;
-inline constexpr auto& j5_owns_initTabTwd_L1_64f = buildPassTwiddles<Kpl64f>;
+inline constexpr auto j5_owns_initTabTwd_L1_32f = buildPassTwiddles<Kpl32f>;
+inline constexpr auto j5_owns_initTabTwd_L1_64f = buildPassTwiddles<Kpl64f>;
 
 template <class T>
 Kpl8u* initRadix4Table(FFTSpec<T>& spec, int order, QuarterWave<T> base, Kpl8u* start) {
@@ -149,9 +149,9 @@ Kpl8u* buildLargeTables(FFTSpec<T>& spec, int order, QuarterWave<T> base, Kpl32u
   return j5_initTabTwd_Step(spec, order, base, 0, next);
 }
 
-inline constexpr auto& j5_owns_getSizesTwd_Large_32f = largeSizes<Kpl32f>;
-inline constexpr auto& j5_owns_getSizeTwd_Large_64f = largeSizes<Kpl64f>;
-inline constexpr auto& j5_owns_initTabTwd_Large_32f = buildLargeTables<Kpl32f>;
-inline constexpr auto& j5_owns_initTabTwd_Large_64f = buildLargeTables<Kpl64f>;
+inline constexpr auto j5_owns_getSizesTwd_Large_32f = largeSizes<Kpl32f>;
+inline constexpr auto j5_owns_getSizeTwd_Large_64f = largeSizes<Kpl64f>;
+inline constexpr auto j5_owns_initTabTwd_Large_32f = buildLargeTables<Kpl32f>;
+inline constexpr auto j5_owns_initTabTwd_Large_64f = buildLargeTables<Kpl64f>;
 
 }  // namespace kpl::fft

@@ -6,51 +6,8 @@
 
 #include "core/copy.h"
 #include "filter/history.h"
-#include "j5/arith/mul.h"
-#include "j5/arith/mul_spectrum.h"
-#include "j5/fft/fft.h"
 
 namespace kpl::filter {
-
-/// The transform of elements of type T, and the product of two of its spectra. Real spectra are in the Perm layout.
-template <class T>
-struct Fourier;
-
-template <>
-struct Fourier<Kpl32f> {
-  using Spec = FFTSpec_R_32f;
-  static constexpr auto getSize = j5_kplsFFTGetSize_R_32f;
-  static constexpr auto init = j5_kplsFFTInit_R_32f;
-  static constexpr auto forward = j5_kplsFFTFwd_RToPerm_32f, inverse = j5_kplsFFTInv_PermToR_32f;
-  static constexpr auto multiply = j5_kplsMulPerm_32f_I;
-};
-
-template <>
-struct Fourier<Kpl64f> {
-  using Spec = FFTSpec_R_64f;
-  static constexpr auto getSize = j5_kplsFFTGetSize_R_64f;
-  static constexpr auto init = j5_kplsFFTInit_R_64f;
-  static constexpr auto forward = j5_kplsFFTFwd_RToPerm_64f, inverse = j5_kplsFFTInv_PermToR_64f;
-  static constexpr auto multiply = j5_kplsMulPerm_64f_I;
-};
-
-template <>
-struct Fourier<Kpl32fc> {
-  using Spec = FFTSpec_C_32fc;
-  static constexpr auto getSize = j5_kplsFFTGetSize_C_32fc;
-  static constexpr auto init = j5_kplsFFTInit_C_32fc;
-  static constexpr auto forward = j5_kplsFFTFwd_CToC_32fc, inverse = j5_kplsFFTInv_CToC_32fc;
-  static constexpr auto multiply = j5_kplsMul_32fc_I;
-};
-
-template <>
-struct Fourier<Kpl64fc> {
-  using Spec = FFTSpec_C_64fc;
-  static constexpr auto getSize = j5_kplsFFTGetSize_C_64fc;
-  static constexpr auto init = j5_kplsFFTInit_C_64fc;
-  static constexpr auto forward = j5_kplsFFTFwd_CToC_64fc, inverse = j5_kplsFFTInv_CToC_64fc;
-  static constexpr auto multiply = j5_kplsMul_64fc_I;
-};
 
 /// `len` samples with zeros after them. Before them lie zeros too, or the samples that end at pHistoryEnd.
 template <class T>
@@ -89,15 +46,6 @@ KplStatus overlapSave(PaddedSignal<T> signal, Sections sections, T* pBlock, auto
     copyElements(pBlock + sections.firstKept, pDst + done, std::min(step, len - done));
   }
   return kplStatusOk;
-}
-
-/// pDst = the circular convolution of pSrc, which may be pDst, with the filter whose spectrum is given.
-template <class T>
-KplStatus convolveCircularly(const T* pSrc, const T* pSpectrum, T* pDst, Count fftLen,
-                             const typename Fourier<T>::Spec* pFft, Kpl8u* pFftBuffer) {
-  if (const KplStatus error = Fourier<T>::forward(pSrc, pDst, pFft, pFftBuffer)) return error;
-  Fourier<T>::multiply(pSpectrum, pDst, fftLen);
-  return Fourier<T>::inverse(pDst, pDst, pFft, pFftBuffer);
 }
 
 }  // namespace kpl::filter

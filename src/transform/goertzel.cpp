@@ -1,9 +1,8 @@
 // One Fourier coefficient: by the Goertzel recurrence in double precision, by a Horner scheme in single.
 #include "j5/transform/goertzel.h"
 
-#include <algorithm>
-
 #include "core/check.h"
+#include "core/convert/rounding.h"
 #include "core/fp_mode.h"
 #include "core/scale.h"
 #include "math/elementary.h"
@@ -22,7 +21,7 @@ struct Angle {
 
 template <auto sinCos>
 Angle angleOf(Kpl64f rFreq) {
-  const Kpl64f radians = 6.283185307179586 * rFreq;
+  const Kpl64f radians = kTwoPi * rFreq;
   Angle angle;
   sinCos(&radians, &angle.sine, &angle.cosine, 1);
   return angle;
@@ -112,11 +111,11 @@ void hornerToFloat(const T* pSrc, Count len, Kpl32fc* pVal, Kpl32f rFreq) {
 
 template <class T>
 void hornerToInteger(const T* pSrc, Count len, Kpl16sc* pVal, Kpl32f rFreq, int scaleFactor) {
-  const Kpl32f factor = powerOfTwo<Kpl32f>(-std::clamp(scaleFactor, -127, 126));
+  const Kpl32f factor = multiplierOf<Kpl32f>(scaleFactor, -127, 126);
   // The sum is formed in the caller's rounding mode.
   const Floats scaled =
       outOfLine([=] { return fourierSum(pSrc, len, angleOf<j5_kplsSinCos_64f_A26>(rFreq)) * factor; });
-  const Floats limited = max(min(scaled, splat(32767.0f)), splat(-32768.0f));  // a NaN takes the upper limit
+  const Floats limited = limitTo<Kpl16s>(scaled);
   const Vec<Kpl32s> rounded = withRounding(mxcsr::kNearest, [limited] { return roundToInt(limited); });
   storeOne(pVal, {static_cast<Kpl16s>(rounded[0]), static_cast<Kpl16s>(rounded[1])});
 }

@@ -1,15 +1,22 @@
 // The analytic signal has the positive frequencies of the real one twice over, and no negative ones.
 #include "j5/transform/hilbert.h"
 
+#include <algorithm>
+
 #include "core/carver.h"
 #include "core/check.h"
 #include "core/copy.h"
-#include "fft/plan.h"
+#include "dft/traits.h"
+#include "fft/sizes.h"
 #include "j5/arith/add.h"
-#include "j5/dft/dft.h"
 
 namespace kpl {
 namespace {
+
+template <class T>
+using RealDft = dft::Traits<T>;
+template <class T>
+using ComplexDft = dft::Traits<ComplexOf<T>>;
 
 constexpr Count kAlignment = 16, kHeaderBytes = 32;
 constexpr KplTransformFlag kFlag = kplTransformScaleInv;
@@ -18,34 +25,30 @@ constexpr KplTransformFlag kFlag = kplTransformScaleInv;
 template <class T>
 struct Header {
   static constexpr Kpl32u kId = byPrecision<T>(0x434D4146, 0x434D4145);
-  using ComplexDft = std::conditional_t<std::same_as<T, Kpl32f>, DFTSpec_C_32fc, DFTSpec_C_64fc>;
-  using RealDft = std::conditional_t<std::same_as<T, Kpl32f>, DFTSpec_R_32f, DFTSpec_R_64f>;
 
   Kpl32u id;
   int len;
-  ComplexDft* pComplexDft;
-  RealDft* pRealDft;
+  typename ComplexDft<T>::Spec* pComplexDft;
+  typename RealDft<T>::Spec* pRealDft;
 };
 
 /// Makes room for the spec of a DFT, and raises `bufferBytes` to what its init and its transforms need.
 template <class Dft>
-KplStatus carveDft(Carver& carver, auto getSize, int len, KplHint hint, Dft*& pDft, Count& bufferBytes) {
-  int specBytes, initBytes, workBytes;
-  if (const KplStatus error = getSize(len, kFlag, hint, &specBytes, &initBytes, &workBytes)) return error;
-  pDft = reinterpret_cast<Dft*>(carver.take<Kpl8u>(specBytes, 1));
-  bufferBytes = std::max<Count>({bufferBytes, initBytes, workBytes});
+KplStatus carveDft(Carver& carver, int len, KplHint hint, typename Dft::Spec*& pDft, Count& bufferBytes) {
+  const fft::NestedSizes nested(Dft::getSize, len, kFlag, hint);
+  if (nested.status) return nested.status;
+  pDft = carver.takeBytes<typename Dft::Spec>(nested.spec, 1);
+  bufferBytes = std::max<Count>({bufferBytes, nested.init, nested.work});
   return kplStatusOk;
 }
 
 template <class T>
 KplStatus layOut(Carver& carver, int len, KplHint hint, Header<T>& header, Count& bufferBytes) {
-  constexpr auto complexSizes = byPrecision<T>(j5_kplsDFTGetSize_C_32fc, j5_kplsDFTGetSize_C_64fc);
-  constexpr auto realSizes = byPrecision<T>(j5_kplsDFTGetSize_R_32f, j5_kplsDFTGetSize_R_64f);
   header = {Header<T>::kId, len, nullptr, nullptr};
   bufferBytes = 0;
   carver.take<Kpl8u>(kHeaderBytes);
-  if (const KplStatus error = carveDft(carver, complexSizes, len, hint, header.pComplexDft, bufferBytes)) return error;
-  return carveDft(carver, realSizes, len, hint, header.pRealDft, bufferBytes);
+  if (const KplStatus error = carveDft<ComplexDft<T>>(carver, len, hint, header.pComplexDft, bufferBytes)) return error;
+  return carveDft<RealDft<T>>(carver, len, hint, header.pRealDft, bufferBytes);
 }
 
 template <class T>
@@ -71,15 +74,13 @@ KplStatus init(int len, KplHint hint, void* pSpec, Kpl8u* pBuffer) {
   storeAs(pSpec, header);
   // The size queries have accepted the arguments, so neither init can fail.
   pBuffer = alignUp(pBuffer, kAlignment);
-  byPrecision<T>(j5_kplsDFTInit_C_32fc, j5_kplsDFTInit_C_64fc)(len, kFlag, hint, header.pComplexDft, pBuffer);
-  byPrecision<T>(j5_kplsDFTInit_R_32f, j5_kplsDFTInit_R_64f)(len, kFlag, hint, header.pRealDft, pBuffer);
+  ComplexDft<T>::init(len, kFlag, hint, header.pComplexDft, pBuffer);
+  RealDft<T>::init(len, kFlag, hint, header.pRealDft, pBuffer);
   return kplStatusOk;
 }
 
 template <class T>
 KplStatus analyticSignal(const T* pSrc, ComplexOf<T>* pDst, const void* pSpec, Kpl8u* pBuffer) {
-  constexpr auto forward = byPrecision<T>(j5_kplsDFTFwd_RToCCS_32f, j5_kplsDFTFwd_RToCCS_64f);
-  constexpr auto inverse = byPrecision<T>(j5_kplsDFTInv_CToC_32fc, j5_kplsDFTInv_CToC_64fc);
   if (anyNull(pSrc, pDst, pSpec, pBuffer)) return kplStatusNullPointer;
   if (loadAs<Kpl32u>(pSpec) != Header<T>::kId) return kplStatusContextMismatch;
   const auto header = loadAs<Header<T>>(pSpec);
@@ -90,10 +91,10 @@ KplStatus analyticSignal(const T* pSrc, ComplexOf<T>* pDst, const void* pSpec, K
     return kplStatusOk;
   }
   pBuffer = alignUp(pBuffer, kAlignment);
-  if (const KplStatus error = forward(pSrc, parts(pDst), header.pRealDft, pBuffer)) return error;
+  if (const KplStatus error = RealDft<T>::forwardToCcs(pSrc, parts(pDst), header.pRealDft, pBuffer)) return error;
   byPrecision<T>(j5_kplsAdd_32fc_I, j5_kplsAdd_64fc_I)(pDst + 1, pDst + 1, positiveBins);
   zeroElements(pDst + header.len - positiveBins, positiveBins);
-  return inverse(pDst, pDst, header.pComplexDft, pBuffer);
+  return ComplexDft<T>::inverse(pDst, pDst, header.pComplexDft, pBuffer);
 }
 
 }  // namespace

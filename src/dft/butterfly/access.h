@@ -1,6 +1,7 @@
 // How a butterfly reaches its inputs, its twiddle factors and the places of its results.
 #pragma once
 
+#include "core/simd/complex.h"
 #include "dft/precision.h"
 #include "fft/layout.h"
 
@@ -66,15 +67,13 @@ auto gather(View view, std::array<Count, n> places) {
 }
 
 /// z w forward and z conj(w) inverse, value by value.
-template <Direction dir>
-Packed<Kpl32f> twiddle(Packed<Kpl32f> z, Packed<Kpl32f> w) {
-  const Vec<Kpl32f> straight = z.parts * _mm_moveldup_ps(w.parts), im = _mm_movehdup_ps(w.parts);
-  return {dir == kForward ? _mm_addsub_ps(straight, swapPairs(z.parts) * im) : straight + timesMinusI(z).parts * im};
-}
-template <Direction dir>
-Packed<Kpl64f> twiddle(Packed<Kpl64f> z, Packed<Kpl64f> w) {
-  const Vec<Kpl64f> straight = z.parts * w.parts[0], im = splat(w.parts[1]);
-  return {dir == kForward ? _mm_addsub_pd(straight, swapPairs(z.parts) * im) : straight + timesMinusI(z).parts * im};
+template <Direction dir, class T>
+Packed<T> twiddle(Packed<T> z, Packed<T> w) {
+  if constexpr (dir == kForward) {
+    return {complexProduct(z.parts, w.parts)};
+  } else {
+    return {z.parts * realParts(w.parts) + timesMinusI(z).parts * imaginaryParts(w.parts)};
+  }
 }
 
 }  // namespace kpl::dft

@@ -1,5 +1,4 @@
 // The real stages in single precision.
-#include "dft/butterfly/kernels.h"
 #include "dft/butterfly/real_stage.h"
 
 namespace kpl::dft {
@@ -23,30 +22,12 @@ constexpr auto j5_ownsrDftInv_Fact_32f = genericRealStage<kInverse, Kpl32f>;
 
 }  // namespace
 
-constinit const RealKernels<Kpl32f> kRealForward32f = {
-    {
-        {},
-        {realFirstStage<3, kForward>, realStage<3, kForward>},
-        {realFirstStage<5, kForward>, j5_ownsrDftFwd_Fact5_32f},
-        {realFirstStage<7, kForward>, j5_ownsrDftFwd_Fact7_32f},
-        {},
-        {j5_ownsrDftFwd_Prime11_32f, j5_ownsrDftFwd_Fact11_32f},
-        {j5_ownsrDftFwd_Prime13_32f, j5_ownsrDftFwd_Fact13_32f},
-    },
-    {genericRealFirstStage<kForward>, j5_ownsrDftFwd_Fact_32f},
-};
+constinit const RealKernels<Kpl32f> kRealForward32f = makeRealKernels<kForward, Kpl32f>(
+    j5_ownsrDftFwd_Prime11_32f, j5_ownsrDftFwd_Prime13_32f, j5_ownsrDftFwd_Fact5_32f, j5_ownsrDftFwd_Fact7_32f,
+    j5_ownsrDftFwd_Fact11_32f, j5_ownsrDftFwd_Fact13_32f, j5_ownsrDftFwd_Fact_32f);
 
-constinit const RealKernels<Kpl32f> kRealInverse32f = {
-    {
-        {},
-        {realFirstStage<3, kInverse>, realStage<3, kInverse>},
-        {realFirstStage<5, kInverse>, j5_ownsrDftInv_Fact5_32f},
-        {realFirstStage<7, kInverse>, j5_ownsrDftInv_Fact7_32f},
-        {},
-        {j5_ownsrDftInv_Prime11_32f, j5_ownsrDftInv_Fact11_32f},
-        {j5_ownsrDftInv_Prime13_32f, j5_ownsrDftInv_Fact13_32f},
-    },
-    {genericRealFirstStage<kInverse>, j5_ownsrDftInv_Fact_32f},
-};
+constinit const RealKernels<Kpl32f> kRealInverse32f = makeRealKernels<kInverse, Kpl32f>(
+    j5_ownsrDftInv_Prime11_32f, j5_ownsrDftInv_Prime13_32f, j5_ownsrDftInv_Fact5_32f, j5_ownsrDftInv_Fact7_32f,
+    j5_ownsrDftInv_Fact11_32f, j5_ownsrDftInv_Fact13_32f, j5_ownsrDftInv_Fact_32f);
 
 }  // namespace kpl::dft

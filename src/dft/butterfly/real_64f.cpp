@@ -1,5 +1,4 @@
 // The real stages in double precision.
-#include "dft/butterfly/kernels.h"
 #include "dft/butterfly/real_stage.h"
 
 namespace kpl::dft {
@@ -23,30 +22,12 @@ constexpr auto j5_ownsrDftInv_Fact_64f = genericRealStage<kInverse, Kpl64f>;
 
 }  // namespace
 
-constinit const RealKernels<Kpl64f> kRealForward64f = {
-    {
-        {},
-        {realFirstStage<3, kForward>, realStage<3, kForward>},
-        {realFirstStage<5, kForward>, j5_ownsrDftFwd_Fact5_64f},
-        {realFirstStage<7, kForward>, j5_ownsrDftFwd_Fact7_64f},
-        {},
-        {j5_ownsrDftFwd_Prime11_64f, j5_ownsrDftFwd_Fact11_64f},
-        {j5_ownsrDftFwd_Prime13_64f, j5_ownsrDftFwd_Fact13_64f},
-    },
-    {genericRealFirstStage<kForward>, j5_ownsrDftFwd_Fact_64f},
-};
+constinit const RealKernels<Kpl64f> kRealForward64f = makeRealKernels<kForward, Kpl64f>(
+    j5_ownsrDftFwd_Prime11_64f, j5_ownsrDftFwd_Prime13_64f, j5_ownsrDftFwd_Fact5_64f, j5_ownsrDftFwd_Fact7_64f,
+    j5_ownsrDftFwd_Fact11_64f, j5_ownsrDftFwd_Fact13_64f, j5_ownsrDftFwd_Fact_64f);
 
-constinit const RealKernels<Kpl64f> kRealInverse64f = {
-    {
-        {},
-        {realFirstStage<3, kInverse>, realStage<3, kInverse>},
-        {realFirstStage<5, kInverse>, j5_ownsrDftInv_Fact5_64f},
-        {realFirstStage<7, kInverse>, j5_ownsrDftInv_Fact7_64f},
-        {},
-        {j5_ownsrDftInv_Prime11_64f, j5_ownsrDftInv_Fact11_64f},
-        {j5_ownsrDftInv_Prime13_64f, j5_ownsrDftInv_Fact13_64f},
-    },
-    {genericRealFirstStage<kInverse>, j5_ownsrDftInv_Fact_64f},
-};
+constinit const RealKernels<Kpl64f> kRealInverse64f = makeRealKernels<kInverse, Kpl64f>(
+    j5_ownsrDftInv_Prime11_64f, j5_ownsrDftInv_Prime13_64f, j5_ownsrDftInv_Fact5_64f, j5_ownsrDftInv_Fact7_64f,
+    j5_ownsrDftInv_Fact11_64f, j5_ownsrDftInv_Fact13_64f, j5_ownsrDftInv_Fact_64f);
 
 }  // namespace kpl::dft

@@ -30,7 +30,7 @@ void realInverseTransform(auto radix, const T* pSrc, T* pDst, Count step, Count 
 
 template <class T, std::size_t n>
 Vec<T> gatherLanes(const T* p, std::array<Count, n> places) {
-  return std::apply([p](auto... place) { return Vec<T>{loadOne(p + place)...}; }, places);
+  return tabulateLanes<T>([&](int lane) { return loadOne(p + places[lane]); });
 }
 
 template <class T, std::size_t n>

@@ -6,6 +6,7 @@
 // bins (p - q) M - m, which no other column gives.
 #pragma once
 
+#include "dft/butterfly/kernels.h"
 #include "dft/butterfly/real_first_stage.h"
 
 namespace kpl::dft {
@@ -22,8 +23,7 @@ void realColumns(auto radix, const T* pSrc, T* pDst, Count M, Count m, const T* 
     return twiddle<dir>(z, gather(Interleaved<const T>{pTw}, entries));
   };
   const auto mirror = [](Packed<T> z) {
-    const Vec<T> conjugates = bitXor(z.parts, splat(ComplexOf<T>{0, -T{0}}));
-    return Packed<T>{width == 1 ? conjugates : reverse<ComplexOf<T>>(conjugates)};
+    return Packed<T>{width == 1 ? conjugates(z.parts) : reverse<ComplexOf<T>>(conjugates(z.parts))};
   };
   const auto shortBin = [&](int k) { return k * M + 2 * m - 1; };
   const auto longBin = [&](int q) { return 2 * (q <= p / 2 ? q * M + m : (p - q) * M - m - (width - 1)) - 1; };
@@ -66,6 +66,20 @@ template <Direction dir, class T>
 [[gnu::flatten]] void genericRealStage(const T* pSrc, T* pDst, int p, Count M, const DFTDirTable<T>* pDir, const T* pTw,
                                        void* pWork) {
   realGroup<dir>(GenericRadix<T, Summation::kAlternating>{p, pDir, pWork}, pSrc, pDst, M, pTw);
+}
+
+/// The table of one direction, from the stages that have names of their own.
+template <Direction dir, class T>
+constexpr RealKernels<T> makeRealKernels(auto first11, auto first13, auto stage5, auto stage7, auto stage11,
+                                         auto stage13, auto genericStage) {
+  return {.fixed = {{},
+                    {realFirstStage<3, dir, T>, realStage<3, dir, T>},
+                    {realFirstStage<5, dir, T>, stage5},
+                    {realFirstStage<7, dir, T>, stage7},
+                    {},
+                    {first11, stage11},
+                    {first13, stage13}},
+          .generic = {genericRealFirstStage<dir, T>, genericStage}};
 }
 
 }  // namespace kpl::dft

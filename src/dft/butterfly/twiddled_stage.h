@@ -14,7 +14,7 @@ void stageButterfly(auto radix, auto x, auto put) {
 }
 
 template <Direction dir, class T, int p>
-requires(p % 2 == 0) void stageButterfly(FixedRadix<T, p>, auto x, auto put) {
+void stageButterfly(FixedRadix<T, p>, auto x, auto put) requires(p % 2 == 0) {
   const auto y = fft::dft<p, dir>(x);
   unrolled<p>([&](int k) { put(k, y[k]); });
 }

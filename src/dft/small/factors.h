@@ -41,7 +41,7 @@ fft::Split<T> twiddleNinth(fft::Split<T> z, int e) {
 /// When the real and the split kernels of 10 and 14 points scale, their second group adds its head last. For 6 points
 /// the two orders are the same.
 template <int n, bool isScaled, int group>
-inline constexpr HeadOrder kGroupOrder = isScaled && (Factors<n>::q == 2 && group == 1) ? HeadOrder::kLast
+inline constexpr HeadOrder kGroupOrder = (isScaled && Factors<n>::q == 2 && group == 1) ? HeadOrder::kLast
                                                                                         : HeadOrder::kFirst;
 
 }  // namespace kpl::dft

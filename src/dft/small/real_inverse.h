@@ -33,7 +33,7 @@ std::array<T, 3> samplesOf(const PermSpectrum<T, 3>& y, auto... scale) {
 }
 
 template <class T, int n>
-requires(n > 3 && Factors<n>::q == 1) std::array<T, n> samplesOf(const PermSpectrum<T, n>& y, auto... scale) {
+std::array<T, n> samplesOf(const PermSpectrum<T, n>& y, auto... scale) requires(n > 3 && Factors<n>::q == 1) {
   return hermitianButterfly<n>(
       y.values[0], [&](int k) { return y.bin(k); }, scale...);
 }
@@ -41,7 +41,7 @@ requires(n > 3 && Factors<n>::q == 1) std::array<T, n> samplesOf(const PermSpect
 /// x_k = U_(k mod p) + (-1)^k V_(k mod p), from the even and the odd bins. The odd bins that follow X_p are the
 /// conjugates of those that precede it; transforming the latter gives V in reverse.
 template <class T, int n>
-requires(Factors<n>::q == 2) std::array<T, n> samplesOf(const PermSpectrum<T, n>& y, auto... scale) {
+std::array<T, n> samplesOf(const PermSpectrum<T, n>& y, auto... scale) requires(Factors<n>::q == 2) {
   constexpr int p = n / 2;
   constexpr HeadOrder order = kGroupOrder<n, sizeof...(scale) != 0, 1>;
   const auto u = hermitianButterfly<p>(
@@ -53,7 +53,7 @@ requires(Factors<n>::q == 2) std::array<T, n> samplesOf(const PermSpectrum<T, n>
 
 /// Group 2 is the conjugate of group 1, so each column is Hermitian too. At 15 points the index maps change roles.
 template <class T, int n>
-requires(Factors<n>::q == 3) std::array<T, n> samplesOf(const PermSpectrum<T, n>& y, auto... scale) {
+std::array<T, n> samplesOf(const PermSpectrum<T, n>& y, auto... scale) requires(Factors<n>::q == 3) {
   using F = Factors<n>;
   const auto bin = [&](int group, int j) { return y.bin(F::kTwiddled ? F::input(group, j) : F::output(j, group)); };
   const auto heads = hermitianButterfly<F::p>(

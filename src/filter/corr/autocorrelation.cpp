@@ -57,10 +57,11 @@ KplStatus autoCorr(auto kernel, const T* pSrc, int srcLen, T* pDst, int dstLen, 
   if (normOf(algType) == kplCorrNormBiased) {
     scaleByCount(pDst, lags, srcLen);
   } else if (normOf(algType) == kplCorrNormUnbiased) {
-    if constexpr (std::same_as<T, Kpl32fc>)
+    if constexpr (std::same_as<T, Kpl32fc>) {
       divideByCounts<-1>(divideByEstimate, pDst, lags, srcLen);
-    else
+    } else {
       divideByFallingCounts(pDst, lags, srcLen);
+    }
   }
   return knownNorm(algType) ? kplStatusOk : kplStatusAlgType;
 }
@@ -71,8 +72,8 @@ KplStatus j5_kplsAutoCorrNormGetBufferSize(int srcLen, int dstLen, KplDataType d
                                            int* pBufferSize) {
   if (const KplStatus error = check(pBufferSize, Length{srcLen}, Length{dstLen})) return error;
   if (!knownNorm(algType) || !knownMethod(algType)) return kplStatusAlgType;
-  return reportBufferSize(dataType, true, 64, pBufferSize,
-                          [=]<class T>(T) { return planAutoCorr<T>(srcLen, dstLen, algType); });
+  const auto planFor = [=]<class T>(T) { return planAutoCorr<T>(srcLen, dstLen, algType); };
+  return reportBufferSize<Kpl32f, Kpl64f, Kpl32fc, Kpl64fc>(dataType, 64, pBufferSize, planFor);
 }
 
 KplStatus j5_kplsAutoCorrNorm_32f(const Kpl32f* pSrc, int srcLen, Kpl32f* pDst, int dstLen, KplAlgorithmCode algType,

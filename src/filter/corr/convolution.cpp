@@ -1,6 +1,8 @@
 // Linear convolution: whole, directly or through the FFT, and a window of it.
 #include "j5/filter/convolution.h"
 
+#include "core/chunks.h"
+#include "fft/products.h"
 #include "filter/corr/plan.h"
 #include "filter/corr/sliding_sums.h"
 
@@ -28,28 +30,29 @@ constexpr auto j5_ownConvolve_64f = addWholeConvolution<Kpl64f>;
 template <class T>
 void convolveInBlocks(auto kernel, PaddedSignal<T> signal, PaddedSignal<T> taps, T* pDst, Count block) {
   zeroElements(pDst, taps.len - 1);
-  for (Count i = 0; i < signal.len; i += block) {
-    const Count count = std::min(block, signal.len - i);
-    zeroElements(pDst + i + taps.len - 1, count);
-    kernel(signal.pSamples + i, count, taps.pSamples, taps.len, pDst + i);
-  }
+  forEachChunk(block, signal.len, [&](Count first, Count count) {
+    zeroElements(pDst + first + taps.len - 1, count);
+    kernel(signal.pSamples + first, count, taps.pSamples, taps.len, pDst + first);
+  });
 }
 
 template <class T>
 KplStatus convolveByFft(Plan plan, PaddedSignal<T> signal, PaddedSignal<T> taps, T* pDst, Kpl8u* pBuffer) {
   CorrConvBuffer<T> buffer;
   if (const KplStatus error = buffer.open(plan, pBuffer)) return error;
-  if (const KplStatus error = buffer.transformFirst(filter::Fourier<T>::forward, taps)) return error;
+  if (const KplStatus error = buffer.transformFirst(fft::Traits<T>::forward, taps)) return error;
   const Count n = buffer.fftLen, overlap = taps.len - 1, dstLen = signal.len + overlap;
   const auto convolveSection = [&](const T* pSection) {
-    return filter::convolveCircularly(pSection, buffer.pFirst, buffer.pSecond, n, buffer.pSpec, buffer.pWork);
+    return fft::convolveCircularly<fft::Traits<T>>(pSection, buffer.pFirst, buffer.pSecond, n, buffer.pSpec,
+                                                   buffer.pWork);
   };
 
   // The first section ends in enough zeros for nothing to wrap. With a whole transform it is the only one.
   const Count head = plan.sectioned ? std::min(n - overlap, dstLen) : dstLen;
   const PaddedSignal<T> start = {signal.pSamples, std::min(signal.len, head)};
-  if (const KplStatus error = overlapSave(start, {n, 0, 0, 0}, buffer.pSecond, convolveSection, pDst, head))
+  if (const KplStatus error = overlapSave(start, {n, 0, 0, 0}, buffer.pSecond, convolveSection, pDst, head)) {
     return error;
+  }
   return overlapSave(signal, {n, overlap, head - overlap, overlap}, buffer.pSecond, convolveSection, pDst + head,
                      dstLen - head);
 }
@@ -64,8 +67,9 @@ KplStatus convolve(auto kernel, PaddedSignal<T> a, PaddedSignal<T> b, T* pDst, K
   if (const KplStatus error = check(a.pSamples, b.pSamples, pDst, pBuffer, Length{a.len}, Length{b.len})) return error;
   if (!knownMethod(algType)) return kplStatusAlgType;
   if (a.len < b.len) std::swap(a, b);
-  if (const Plan plan = planConvolution(a.len, b.len, algType); plan.fft)
+  if (const Plan plan = planConvolution(a.len, b.len, algType); plan.fft) {
     return convolveByFft(plan, a, b, pDst, pBuffer);
+  }
   convolveInBlocks(kernel, a, b, pDst, methodOf(algType) == kplAlgorithmAuto ? 4096 : a.len);
   return kplStatusOk;
 }
@@ -94,8 +98,8 @@ KplStatus j5_kplsConvolveGetBufferSize(int src1Len, int src2Len, KplDataType dat
                                        int* pBufferSize) {
   if (const KplStatus error = check(pBufferSize, Length{src1Len}, Length{src2Len})) return error;
   if (!knownMethod(algType)) return kplStatusAlgType;
-  return reportBufferSize(dataType, false, 64, pBufferSize,
-                          [=](auto) { return planConvolution(src1Len, src2Len, algType); });
+  const auto planFor = [=](auto) { return planConvolution(src1Len, src2Len, algType); };
+  return reportBufferSize<Kpl32f, Kpl64f>(dataType, 64, pBufferSize, planFor);
 }
 
 KplStatus j5_kplsConvolve_32f(const Kpl32f* pSrc1, int src1Len, const Kpl32f* pSrc2, int src2Len, Kpl32f* pDst,

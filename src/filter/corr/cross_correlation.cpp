@@ -72,12 +72,12 @@ void directCrossCorr(const T* pSrc1, Count len1, const T* pSrc2, Count len2, T* 
 
 constexpr auto j5__kplsCrossCorrDirect_32f = directCrossCorr<Kpl32f, j5_ownFirstTriangle_32f, j5_ownForwFilter_32f,
                                                              j5_ownBackFilter_32f, j5_ownLastTriangle_32f>;
-constexpr auto direct64f = directCrossCorr<Kpl64f, j5_ownFirstTriangle_64f, j5_ownForwFilter_64f, j5_ownBackFilter_64f,
-                                           j5_ownLastTriangle_64f>;
-constexpr auto direct32fc = directCrossCorr<Kpl32fc, j5_ownFirstTriangle_32fc, j5_ownForwFilter_32fc,
-                                            j5_ownBackFilter_32fc, j5_ownLastTriangle_32fc>;
-constexpr auto direct64fc = directCrossCorr<Kpl64fc, j5_ownFirstTriangle_64fc, j5_ownForwFilter_64fc,
-                                            j5_ownBackFilter_64fc, j5_ownLastTriangle_64fc>;
+constexpr auto kDirect64f = directCrossCorr<Kpl64f, j5_ownFirstTriangle_64f, j5_ownForwFilter_64f, j5_ownBackFilter_64f,
+                                            j5_ownLastTriangle_64f>;
+constexpr auto kDirect32fc = directCrossCorr<Kpl32fc, j5_ownFirstTriangle_32fc, j5_ownForwFilter_32fc,
+                                             j5_ownBackFilter_32fc, j5_ownLastTriangle_32fc>;
+constexpr auto kDirect64fc = directCrossCorr<Kpl64fc, j5_ownFirstTriangle_64fc, j5_ownForwFilter_64fc,
+                                             j5_ownBackFilter_64fc, j5_ownLastTriangle_64fc>;
 
 // ---- Through the FFT.
 
@@ -155,8 +155,8 @@ KplStatus j5_kplsCrossCorrNormGetBufferSize(int src1Len, int src2Len, int dstLen
   if (const KplStatus error = check(pBufferSize, Length{src1Len}, Length{src2Len}, Length{dstLen})) return error;
   if (!knownNorm(algType) || !knownMethod(algType)) return kplStatusAlgType;
   const Lags lags = overlapping(src1Len, src2Len, {lowLag, dstLen});
-  return reportBufferSize(dataType, true, 0, pBufferSize,
-                          [=]<class T>(T) { return planCrossCorr<T>(src1Len, src2Len, lags, algType); });
+  const auto planFor = [=]<class T>(T) { return planCrossCorr<T>(src1Len, src2Len, lags, algType); };
+  return reportBufferSize<Kpl32f, Kpl64f, Kpl32fc, Kpl64fc>(dataType, 0, pBufferSize, planFor);
 }
 
 KplStatus j5_kplsCrossCorrNorm_32f(const Kpl32f* pSrc1, int src1Len, const Kpl32f* pSrc2, int src2Len, Kpl32f* pDst,
@@ -165,15 +165,15 @@ KplStatus j5_kplsCrossCorrNorm_32f(const Kpl32f* pSrc1, int src1Len, const Kpl32
 }
 KplStatus j5_kplsCrossCorrNorm_64f(const Kpl64f* pSrc1, int src1Len, const Kpl64f* pSrc2, int src2Len, Kpl64f* pDst,
                                    int dstLen, int lowLag, KplAlgorithmCode algType, Kpl8u* pBuffer) {
-  return crossCorr(direct64f, pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer);
+  return crossCorr(kDirect64f, pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer);
 }
 KplStatus j5_kplsCrossCorrNorm_32fc(const Kpl32fc* pSrc1, int src1Len, const Kpl32fc* pSrc2, int src2Len, Kpl32fc* pDst,
                                     int dstLen, int lowLag, KplAlgorithmCode algType, Kpl8u* pBuffer) {
-  return crossCorr(direct32fc, pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer);
+  return crossCorr(kDirect32fc, pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer);
 }
 KplStatus j5_kplsCrossCorrNorm_64fc(const Kpl64fc* pSrc1, int src1Len, const Kpl64fc* pSrc2, int src2Len, Kpl64fc* pDst,
                                     int dstLen, int lowLag, KplAlgorithmCode algType, Kpl8u* pBuffer) {
-  return crossCorr(direct64fc, pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer);
+  return crossCorr(kDirect64fc, pSrc1, src1Len, pSrc2, src2Len, pDst, dstLen, lowLag, algType, pBuffer);
 }
 
 }  // namespace kpl

@@ -10,7 +10,7 @@ namespace kpl::corr {
 /// Exchanging the operands of a correlation reverses and conjugates it. This undoes that.
 template <class T>
 void mirror(T* p, Count len) {
-  mapReversed([](Vec<T> v) { return conjugates<T>(v); }, p, p, len);
+  mapReversed([](Vec<T> v) { return conjugatesIfComplex<T>(v); }, p, p, len);
 }
 
 /// Too few terms or outputs to fill blocks are summed one output at a time.

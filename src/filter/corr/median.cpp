@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/check.h"
+#include "core/data_type.h"
 #include "core/simd/transpose.h"
 #include "filter/history.h"
 
@@ -179,11 +180,10 @@ KplStatus filterMedian(auto sort, Block<T> block, int maskSize, Kpl8u* pBuffer) 
 KplStatus j5_kplsFilterMedianGetBufferSize(int maskSize, KplDataType dataType, int* pBufferSize) {
   if (!pBufferSize) return kplStatusNullPointer;
   if (!isMask(maskSize)) return kplStatusMaskSize;
-  if (dataType != kpl8u && dataType != kpl16s && dataType != kpl32s && dataType != kpl32f && dataType != kpl64f) {
-    return kplStatusDataType;
-  }
-  storeOne(pBufferSize, kBytesPerPlace * oddMask(maskSize));
-  return maskWarning(maskSize);
+  return withDataType<Kpl8u, Kpl16s, Kpl32s, Kpl32f, Kpl64f>(dataType, [=](auto) {
+    storeOne(pBufferSize, kBytesPerPlace * oddMask(maskSize));
+    return maskWarning(maskSize);
+  });
 }
 
 KplStatus j5_kplsFilterMedian_8u(const Kpl8u* pSrc, Kpl8u* pDst, int len, int maskSize, const Kpl8u* pDlySrc,

@@ -29,10 +29,11 @@ void divideByCounts(auto quotient, T* p, Count len, Count first) {
   Count i = 0;
   for (; i + n <= len; i += n) {
     const auto counts = addWrapping(splat<Kpl32s>(first + step * i), offsets);
-    if constexpr (std::same_as<PartOf<T>, Kpl32f>)
+    if constexpr (std::same_as<PartOf<T>, Kpl32f>) {
       store(p + i, quotient(load(p + i), toFloat(counts)));
-    else
+    } else {
       store(p + i, quotient(load(p + i), toDouble(counts).low));
+    }
   }
   for (; i < len; ++i) storeSingle(p + i, quotient(loadSingle<n>(p, i), splat<PartOf<T>>(first + step * i)));
 }

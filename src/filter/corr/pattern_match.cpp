@@ -25,8 +25,9 @@ Kpl64u distance(const Kpl8u* pA, const Kpl8u* pB, Count size) {
 
   Count i = 0;
   Words sums{};
-  for (; i + 64 <= size; i += 64)
+  for (; i + 64 <= size; i += 64) {
     sums += sumBytes(vectorAt(i) + vectorAt(i + 16) + vectorAt(i + 32) + vectorAt(i + 48));
+  }
   for (; i + 16 <= size; i += 16) sums += sumBytes(vectorAt(i));
 
   Kpl64u bytes = 0;

@@ -8,6 +8,9 @@
 
 #include "core/carver.h"
 #include "core/check.h"
+#include "core/data_type.h"
+#include "fft/sizes.h"
+#include "fft/traits.h"
 #include "filter/overlap_save.h"
 
 namespace kpl::corr {
@@ -41,23 +44,23 @@ constexpr Plan planForTwo(bool fft, Count len1, Count len2) {
 /// The work buffer of the FFT methods. Nothing in it outlives a call.
 template <class T>
 struct CorrConvBuffer {
-  typename filter::Fourier<T>::Spec* pSpec;
+  using Fft = fft::Traits<T>;
+
+  typename Fft::Spec* pSpec;
   Kpl8u *pSpecMem, *pInitBuf, *pWork;
   T *pFirst, *pSecond;
   Count fftLen, bytes;
 
   KplStatus carve(Plan plan, Carver carver) {
-    int spec, init, work;
-    if (const KplStatus error = filter::Fourier<T>::getSize(plan.order, kplTransformScaleInv, 0, &spec, &init, &work)) {
-      return error;
-    }
+    const fft::NestedSizes nested(Fft::getSize, plan.order, kplTransformScaleInv);
+    if (nested.status) return nested.status;
     fftLen = Count{1} << plan.order;
-    pSpecMem = carver.take<Kpl8u>(spec);
-    pInitBuf = carver.take<Kpl8u>(init);
-    pWork = carver.take<Kpl8u>(work);
+    pSpecMem = carver.take<Kpl8u>(nested.spec);
+    pInitBuf = carver.take<Kpl8u>(nested.init);
+    pWork = carver.take<Kpl8u>(nested.work);
     pFirst = carver.take<T>(fftLen);
     pSecond = carver.take<T>((plan.arrays - 1) * fftLen, sizeof(T));
-    bytes = roundUp(carver.used(), 64) + 64;
+    bytes = withSlack(roundUp(carver.used(), 64));
     return fitsInt(bytes) ? kplStatusOk : kplStatusSize;
   }
 
@@ -65,7 +68,7 @@ struct CorrConvBuffer {
   KplStatus open(Plan plan, Kpl8u* pBuffer) {
     if (const KplStatus error = carve(plan, Carver(pBuffer))) return error;
     if (!pBuffer) return kplStatusNullPointer;
-    return filter::Fourier<T>::init(&pSpec, plan.order, kplTransformScaleInv, 0, pSpecMem, pInitBuf);
+    return Fft::init(&pSpec, plan.order, kplTransformScaleInv, 0, pSpecMem, pInitBuf);
   }
 
   /// pFirst becomes the spectrum of a zero-padded signal.
@@ -74,21 +77,17 @@ struct CorrConvBuffer {
   }
 };
 
-/// The end of every size query. `planFor(T{})` is the plan for the element type T.
-KplStatus reportBufferSize(KplDataType dataType, bool servesComplex, int directBytes, int* pBufferSize, auto planFor) {
-  const auto report = [&]<class T>(T element) -> KplStatus {
+/// The end of every size query. `planFor(T{})` is the plan for each of the served element types.
+template <class... Served>
+KplStatus reportBufferSize(KplDataType dataType, int directBytes, int* pBufferSize, auto planFor) {
+  storeOne(pBufferSize, 0);
+  return withDataType<Served...>(dataType, [&]<class T>(T element) -> KplStatus {
     const Plan plan = planFor(element);
     CorrConvBuffer<T> buffer;
     if (const KplStatus error = plan.fft ? buffer.carve(plan, Carver()) : kplStatusOk) return error;
     storeOne(pBufferSize, plan.fft ? buffer.bytes : directBytes);
     return kplStatusOk;
-  };
-  storeOne(pBufferSize, 0);
-  if (dataType == kpl32f) return report(Kpl32f{});
-  if (dataType == kpl64f) return report(Kpl64f{});
-  if (dataType == kpl32fc && servesComplex) return report(Kpl32fc{});
-  if (dataType == kpl64fc && servesComplex) return report(Kpl64fc{});
-  return kplStatusDataType;
+  });
 }
 
 }  // namespace kpl::corr

@@ -9,13 +9,13 @@
 
 namespace kpl::corr {
 
-/// The complex conjugates; real values stay as they are.
 template <class T>
-Vec<T> conjugates(Vec<T> v) {
-  if constexpr (Complex<T>)
-    return bitXor(v, splat(T{0, -0.0}));
-  else
+Vec<T> conjugatesIfComplex(Vec<T> v) {
+  if constexpr (Complex<T>) {
+    return conjugates(v);
+  } else {
     return v;
+  }
 }
 
 /// The taps of a correlation: an array, conjugated. `from(j)` is a vector of them.
@@ -29,7 +29,7 @@ struct Conjugated {
     if constexpr (Complex<T>) tap.im = -tap.im;
     return tap;
   }
-  Vec<T> from(Count j) const { return conjugates<T>(load(p + j)); }
+  Vec<T> from(Count j) const { return conjugatesIfComplex<T>(load(p + j)); }
 };
 
 /// The taps of a convolution: an array, backwards.
@@ -91,10 +91,11 @@ class SlidingSums {
   /// One sum, in the first element of the vector. Here the lanes are neighbouring terms.
   Vec<T> dotProduct(Count position, Count j, Count to) const {
     const auto product = [](Vec<T> a, Vec<T> b) {
-      if constexpr (Complex<T>)
+      if constexpr (Complex<T>) {
         return complexProduct(a, b);
-      else
+      } else {
         return a * b;
+      }
     };
     Vec<T> sum{};
     if (to - j >= 4 * n) {

@@ -1,6 +1,7 @@
 // Cutting a call into blocks that pass through a staging area: for filtering in place, and for 16-bit data.
 #pragma once
 
+#include "core/chunks.h"
 #include "core/copy.h"
 #include "j5/core/convert.h"
 
@@ -20,9 +21,9 @@ void forEachBlock(const T* pSrc, T* pDst, Count numIters, Rates rates, Count blo
     moveElements(pSrc, pMoved, numIters * rates.down);
     pSrc = pMoved;
   }
-  for (Count done = 0; done < numIters; done += blockIters) {
-    filterBlock(pSrc + done * rates.down, pDst + done * rates.up, std::min(blockIters, numIters - done));
-  }
+  forEachChunk(blockIters, numIters, [&](Count first, Count count) {
+    filterBlock(pSrc + first * rates.down, pDst + first * rates.up, count);
+  });
 }
 
 inline constexpr Count kStagingBytes = 32768;
@@ -55,18 +56,16 @@ inline void j5_dlyCopyZero16s32f(const Kpl16s* pSrc, Kpl32f* pDst, Count len) {
 template <class T>
 void filterWidened(const T* pSrc, T* pDst, Count numIters, Rates rates, const T* pDlySrc, T* pDlyDst,
                    WideningArea<T> area, auto filterBlock) {
-  constexpr int kParts = Complex<T> ? 2 : 1;
-
   const auto convertOut = [](const Widened<T>* pFrom, T* pTo, Count len) {
-    j5_kplsConvert_32f16s_Sfs(parts(pFrom), parts(pTo), kParts * len, kplRoundNearestEven, 0);
+    j5_kplsConvert_32f16s_Sfs(parts(pFrom), parts(pTo), kParts<T> * len, kplRoundNearestEven, 0);
   };
   Widened<T>* const pInput = area.pStaging;
   Widened<T>* const pOutput = pInput + kWidenedBlock<T>;
 
-  j5_dlyCopyZero16s32f(parts(pDlySrc), parts(area.pLine), kParts * area.lineLen);
+  j5_dlyCopyZero16s32f(parts(pDlySrc), parts(area.pLine), kParts<T> * area.lineLen);
   const Count blockIters = kWidenedBlock<T> / std::max(rates.up, rates.down);
   forEachBlock(pSrc, pDst, numIters, rates, blockIters, [&](const T* pFrom, T* pTo, Count iterations) {
-    j5_kplsConvert_16s32f(parts(pFrom), parts(pInput), kParts * iterations * rates.down);
+    j5_kplsConvert_16s32f(parts(pFrom), parts(pInput), kParts<T> * iterations * rates.down);
     filterBlock(pInput, pOutput, iterations);
     convertOut(pOutput, pTo, iterations * rates.up);
   });

@@ -1,7 +1,6 @@
 // Design by a windowed sinc. At the distance d from the centre, an edge of the band at frequency f contributes
 // +-sin(2 pi f d) / (pi d). The distances 1, 2, ... (odd length) or 1/2, 3/2, ... (even length) are equally spaced, so
 // the sines are the samples of a tone. Only the left half is computed.
-#include <numbers>
 
 #include "core/carver.h"
 #include "core/check.h"
@@ -132,9 +131,7 @@ KplStatus j5_kplsFIRGenGetBufferSize(int tapsLen, int* pBufferSize) {
   if (!pBufferSize) return kplStatusNullPointer;
   if (tapsLen < kFewestTaps) return kplStatusSize;
   const Count bytes = 2 * roundUp((tapsLen / 2 + 1) * kSizeOf<Kpl64f>, 16) + 16;  // two tones, and room to align them
-  if (!fitsInt(bytes)) return kplStatusSizeOverflow;
-  storeOne(pBufferSize, bytes);
-  return kplStatusOk;
+  return reportSize(bytes, pBufferSize);
 }
 
 KplStatus j5_kplsFIRGenLowpass_64f(Kpl64f rFreq, Kpl64f* pTaps, int tapsLen, FIRGenWindow winType,

@@ -18,8 +18,8 @@ struct FIRLMSState {
   static constexpr FIRLMSStateId kId = identifier;
 
   FIRLMSStateId id;
-  Kpl32f* pTaps;     // reversed
-  Kpl32f* pDlyLine;  // the caller's ring twice in a row, so that the history is in order from dlyIndex on
+  Kpl32f* pTaps;     ///< reversed
+  Kpl32f* pDlyLine;  ///< the caller's ring twice in a row, so that the history is in order from dlyIndex on
   int dlyIndex;
   int tapsLen;
 };
@@ -34,7 +34,7 @@ namespace {
 
 using namespace filter;
 
-constexpr Count kHeaderBytes = 48, kSlack = 64;
+constexpr Count kHeaderBytes = 48;
 
 /// How many 16-bit samples are converted at a time.
 constexpr Count kBlockLen = 2048;
@@ -53,7 +53,7 @@ constexpr Count kBlockLen = 2048;
   auto dealer = dealerOf<8>(addProducts, len, pTaps, pWindow);
   Vec<Kpl32f> sums{};
   dealer.rounds(sums);
-  if (bytesToBoundary(pWindow) == 12) sums = shuffle<3, 0, 1, 2>(sums);
+  if (misalignment(pWindow) == 4) sums = shuffle<3, 0, 1, 2>(sums);
   dealer.halves(sums, dealer.left());
   return sumLanes(sums);
 }
@@ -114,9 +114,7 @@ KplStatus getStateSize(int tapsLen, int* pSize) {
   if (tapsLen < 1) return kplStatusFIRLen;
   Carver carver;
   carve<State>(carver, tapsLen);
-  if (!fitsInt(carver.used() + kSlack)) return kplStatusSizeOverflow;
-  storeOne(pSize, carver.used() + kSlack);
-  return kplStatusOk;
+  return reportSize(withSlack(carver.used()), pSize);
 }
 
 /// The checks of every call on a state. A foreign record may lie at any address.
@@ -157,8 +155,8 @@ KplStatus init(State** ppState, const Kpl32f* pTaps, int tapsLen, const T* pDlyL
   if (const KplStatus error = getStateSize<State>(tapsLen, &bytes)) return error;
 
   Carver carver(pBuf);
-  zeroElements(alignUp(pBuf), bytes - kSlack);
-  auto* const pState = reinterpret_cast<State*>(alignUp(pBuf));
+  zeroElements(alignUp(pBuf), bytes - kAlignmentSlack);
+  State* const pState = Carver(pBuf).take<State>();
   *pState = carve<State>(carver, tapsLen);
   if (pTaps) flipElements(pTaps, pState->pTaps, tapsLen);
   storeOne(ppState, pState);

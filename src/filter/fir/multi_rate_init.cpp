@@ -1,5 +1,6 @@
 // Size queries and inits of the multi-rate filter.
 #include "core/check.h"
+#include "core/copy.h"
 #include "core/fp_mode.h"
 #include "filter/fir/polyphase.h"
 #include "filter/fir/record.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/carver.h"
-#include "filter/overlap_save.h"
+#include "fft/traits.h"
 
 namespace kpl::fir {
 
@@ -15,14 +15,14 @@ struct FIRMRState;
 template <class Tap, class Sample>
 struct FirRecord {
   int tapsLen;
-  const Tap* taps;  // reversed in a single-rate record
+  const Tap* taps;  ///< reversed in a single-rate record
   KplAlgorithmCode algorithm;
 
   const FIRMRState<Tap, Sample>* polyphase;
   Kpl32u singleRate;
 
   // Absent under kplAlgorithmDirect.
-  typename filter::Fourier<Tap>::Spec* fft;
+  typename fft::Traits<Tap>::Spec* fft;
   const Tap* spectrum;
   int fftLen;
 };

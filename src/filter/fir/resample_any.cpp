@@ -16,7 +16,7 @@ using namespace fir;
 /// It lies at any address, so it is copied in and out whole.
 struct ResampleSpec {
   int nStep;
-  int tableLen;  // one more entry repeats the last
+  int tableLen;  ///< one more entry repeats the last
   Kpl32f gain;
   Accuracy tableKind;
   const void* pTable;
@@ -50,9 +50,8 @@ KplStatus getSize(Kpl32f window, int nStep, int* pSize, KplHint hint) {
   if (const KplStatus error = check(pSize, Length{nStep})) return error;
   const Count bytes =
       withCoefType<T>(accuracyOf(hint), [=]<class Coef>(Coef) { return Layout<Coef>(Carver(), window, nStep).bytes; });
-  if (2.0 / nStep > window || !fitsInt(bytes)) return kplStatusBadArgument;
-  storeOne(pSize, bytes);
-  return kplStatusOk;
+  if (2.0 / nStep > window) return kplStatusBadArgument;
+  return reportSize(bytes, pSize, kplStatusBadArgument);
 }
 
 /// Brings the largest magnitude to kLargestEntry, and returns the gain that undoes it.

@@ -10,12 +10,12 @@ namespace kpl::fir {
 
 /// It lies at any address, as do its tables, so it is copied in and out whole.
 struct FixedResampleSpec {
-  int inRate, outRate;  // in lowest terms
+  int inRate, outRate;  ///< in lowest terms
   Kpl32f gain;
   int halfLen;
   Accuracy filterKind;
-  Kpl16s* pStepTable;  // for each phase, how much more than inRate / outRate the window moves on after it
-  void** pFilters;     // for each phase, its slot; the slots follow one another
+  Kpl16s* pStepTable;  ///< for each phase, how much more than inRate / outRate the window then moves on
+  void** pFilters;     ///< for each phase, its slot; the slots follow one another
 
   /// An instant of phase 0 lies on a sample, so its window has one more.
   Count tapsOf(Count phase) const { return 2 * halfLen + (phase == 0); }

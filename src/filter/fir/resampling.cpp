@@ -1,7 +1,6 @@
 #include "filter/fir/resampling.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "j5/arith/mul.h"
 #include "math/scalar.h"
@@ -28,7 +27,7 @@ bool Lowpass::isValid() const {
 }
 
 void Lowpass::design(Count perSample, Kpl64f* pHalf, Count len) const {
-  const Kpl64f angle = std::numbers::pi / perSample, windowScale = 1 / besselSum(0.5 * alpha);
+  const Kpl64f angle = kPi / perSample, windowScale = 1 / besselSum(0.5 * alpha);
   Kpl64f atSamples = 0;
   storeOne(pHalf, cutoff);
   for (Count i = 1; i < len; ++i) {

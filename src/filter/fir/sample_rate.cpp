@@ -2,6 +2,7 @@
 #include "j5/filter/sample_rate.h"
 
 #include "core/check.h"
+#include "core/chunks.h"
 #include "core/copy.h"
 
 namespace kpl {
@@ -11,12 +12,11 @@ namespace {
 template <class Unit>
 void spread(const Unit* pSrc, Count len, Unit* pDst, Count factor, Count phase) {
   const Count blockLen = std::max<Count>(16384 / kSizeOf<Unit> / factor, 1);
-  for (Count start = 0; start < len; start += blockLen) {
-    const Count end = std::min(start + blockLen, len);
-    zeroElements(pDst + start * factor, (end - start) * factor);
+  forEachChunk(blockLen, len, [=](Count first, Count count) {
+    zeroElements(pDst + first * factor, count * factor);
 #pragma GCC unroll 4
-    for (Count i = start; i < end; ++i) storeOne(pDst + i * factor + phase, loadOne(pSrc + i));
-  }
+    for (Count i = first; i < first + count; ++i) storeOne(pDst + i * factor + phase, loadOne(pSrc + i));
+  });
 }
 
 template <class Unit>

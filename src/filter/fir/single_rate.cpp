@@ -2,8 +2,10 @@
 #include "filter/fir/single_rate.h"
 
 #include "core/check.h"
+#include "fft/products.h"
 #include "filter/direct_form.h"
 #include "filter/history.h"
+#include "filter/overlap_save.h"
 #include "j5/filter/fir.h"
 
 namespace kpl {
@@ -20,14 +22,14 @@ template <class Tap, class Sample>
 template <class Tap, class Sample>
 KplStatus filterByFft(const FirRecord<Tap, Sample>& record, const Sample* pSrc, const Sample* pDlySrc, Sample* pDlyDst,
                       Sample* pDst, Count len, Kpl8u* pBuf) {
-  constexpr Count kParts = kPartsPerTap<Tap, Sample>;
-  const Count depth = record.tapsLen - 1, overlap = depth * kParts;
+  constexpr Count kSpacing = kPartsPerTap<Tap, Sample>;
+  const Count depth = record.tapsLen - 1, overlap = depth * kSpacing;
   Tap* const pBlock = reinterpret_cast<Tap*>(pBuf);
   const auto filterSection = [&](const Tap* pSection) {
-    return convolveCircularly(pSection, record.spectrum, pBlock, record.fftLen, record.fft,
-                              pBuf + record.fftLen * kSizeOf<Tap>);
+    return fft::convolveCircularly<fft::Traits<Tap>>(pSection, record.spectrum, pBlock, record.fftLen, record.fft,
+                                                     pBuf + record.fftLen * kSizeOf<Tap>);
   };
-  const PaddedSignal<Tap> signal{reinterpret_cast<const Tap*>(pSrc), len * kParts,
+  const PaddedSignal<Tap> signal{reinterpret_cast<const Tap*>(pSrc), len * kSpacing,
                                  pDlySrc ? reinterpret_cast<const Tap*>(pDlySrc + depth) : nullptr};
   const Sections sections{.fftLen = record.fftLen, .overlap = overlap, .start = -overlap, .firstKept = overlap};
   const KplStatus status =
@@ -94,11 +96,10 @@ KplStatus run(const FirForm<Tap, Sample>& form, const Sample* pSrc, Sample* pDst
   }
 
   loadHistory(pDlySrc, buffer.pLine, record.tapsLen - 1);
-  forEachBlock(pSrc, pDst, numIters, Rates{}, kStagingBytes / kSizeOf<Sample>,
-               [&](const Sample* pFrom, Sample* pTo, Count len) {
-                 filterBlock(pFrom, buffer.pLine, buffer.pLine, buffer.pStaging, len);
-                 copyElements(buffer.pStaging, pTo, len);
-               });
+  forEachChunk(kStagingBytes / kSizeOf<Sample>, numIters, [&](Count first, Count count) {
+    filterBlock(pSrc + first, buffer.pLine, buffer.pLine, buffer.pStaging, count);
+    copyElements(buffer.pStaging, pDst + first, count);
+  });
   if (pDlyDst) copyElements(buffer.pLine, pDlyDst, record.tapsLen - 1);
   return kplStatusOk;
 }

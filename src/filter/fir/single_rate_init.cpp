@@ -1,7 +1,9 @@
 // Size queries and inits of the single-rate filter. A record holds the reversed taps for the direct method, and a
 // transform with the spectrum of the taps for the other.
 #include "core/check.h"
+#include "core/data_type.h"
 #include "core/flip.h"
+#include "fft/sizes.h"
 #include "filter/fir/single_rate.h"
 #include "j5/core/complex_parts.h"
 #include "j5/filter/fir.h"
@@ -9,7 +11,6 @@
 namespace kpl {
 namespace {
 
-using namespace filter;
 using namespace fir;
 
 template <class Tap, class Sample>
@@ -25,19 +26,18 @@ struct Layout {
   /// The transform is twice as long as the first power of two above the span of the taps.
   Layout(Carver carver, Count tapsLen)
       : order(std::bit_width<Kpl64u>(tapsLen * kPartsPerTap<Tap, Sample>) + 1), fftLen(Count{1} << order) {
-    int specBytes = 0, initBytes = 0, workBytes = 0;
-    const KplStatus error = Fourier<Tap>::getSize(order, kplTransformScaleInv, 0, &specBytes, &initBytes, &workBytes);
+    const fft::NestedSizes nested(fft::Traits<Tap>::getSize, order, kplTransformScaleInv);
 
     carver.take<Kpl8u>(kRecordHeaderBytes);
     pTaps = carver.take<Tap>(tapsLen);
-    pFftMemory = carver.take<Kpl8u>(specBytes);
-    pFftBuffer = carver.take<Kpl8u>(std::max(initBytes, workBytes), 1);
+    pFftMemory = carver.take<Kpl8u>(nested.spec);
+    pFftBuffer = carver.take<Kpl8u>(std::max(nested.init, nested.work), 1);
     pSpectrum = carver.take<Tap>(fftLen, 1);
 
     Carver buffer;
     SingleRateBuffer<Sample>{buffer, tapsLen};
-    sizes = {carver.used() + kRecordSlack, buffer.used() + fftLen * kSizeOf<Tap> + workBytes};
-    possible = !error && sizes.fit();
+    sizes = {carver.used() + kRecordSlack, buffer.used() + fftLen * kSizeOf<Tap> + nested.work};
+    possible = !nested.status && sizes.fit();
   }
 };
 
@@ -50,7 +50,7 @@ KplStatus getSize(int tapsLen, int* pSpecSize, int* pBufSize) {
 
 template <class Tap, class Sample>
 void prepareSpectrum(FirRecord<Tap, Sample>& record, const Layout<Tap, Sample>& layout, const Tap* pTaps) {
-  Fourier<Tap>::init(&record.fft, layout.order, kplTransformScaleInv, 0, layout.pFftMemory, layout.pFftBuffer);
+  fft::Traits<Tap>::init(&record.fft, layout.order, kplTransformScaleInv, 0, layout.pFftMemory, layout.pFftBuffer);
   if constexpr (std::same_as<Tap, Sample>) {
     copyElements(pTaps, layout.pSpectrum, record.tapsLen);
   } else {
@@ -58,7 +58,7 @@ void prepareSpectrum(FirRecord<Tap, Sample>& record, const Layout<Tap, Sample>& 
   }
   const Count span = record.tapsLen * kPartsPerTap<Tap, Sample>;
   zeroElements(layout.pSpectrum + span, layout.fftLen - span);
-  Fourier<Tap>::forward(layout.pSpectrum, layout.pSpectrum, record.fft, layout.pFftBuffer);
+  fft::Traits<Tap>::forward(layout.pSpectrum, layout.pSpectrum, record.fft, layout.pFftBuffer);
   record.spectrum = layout.pSpectrum;
   record.fftLen = layout.fftLen;
 }
@@ -84,13 +84,8 @@ KplStatus init(const Tap* pTaps, int tapsLen, KplAlgorithmCode algCode, void* pS
 
 KplStatus j5_kplsFIRSRGetSize(int tapsLen, KplDataType tapsType, int* pSpecSize, int* pBufSize) {
   if (tapsLen < 1) return kplStatusSize;
-  switch (tapsType) {
-    case kpl32f: return getSize<Kpl32f, Kpl32f>(tapsLen, pSpecSize, pBufSize);
-    case kpl64f: return getSize<Kpl64f, Kpl64f>(tapsLen, pSpecSize, pBufSize);
-    case kpl32fc: return getSize<Kpl32fc, Kpl32fc>(tapsLen, pSpecSize, pBufSize);
-    case kpl64fc: return getSize<Kpl64fc, Kpl64fc>(tapsLen, pSpecSize, pBufSize);
-    default: return kplStatusDataType;
-  }
+  const auto query = [=]<class T>(T) { return getSize<T, T>(tapsLen, pSpecSize, pBufSize); };
+  return withDataType<Kpl32f, Kpl64f, Kpl32fc, Kpl64fc>(tapsType, query);
 }
 KplStatus j5_kplsFIRSRGetSize32f_32fc(int tapsLen, int* pSpecSize, int* pBufSize) {
   return tapsLen < 1 ? kplStatusSize : getSize<Kpl32f, Kpl32fc>(tapsLen, pSpecSize, pBufSize);

@@ -3,33 +3,18 @@
 
 #include "core/carver.h"
 #include "core/check.h"
-#include "core/flip.h"
 #include "core/simd/complex.h"
 #include "core/simd/map.h"
-#include "filter/history.h"
 #include "j5/arith/add_product.h"
 #include "j5/filter/fir_sparse.h"
 
 namespace kpl::fir {
-
-template <class T>
-struct FIRSparseState {
-  T* taps;  // largest delay first
-  Kpl32s* offsets;
-  T* delayLine;  // the history, oldest first, and room for as many new samples
-  int nzTapsLen, order;
-};
 
 bool positionsRise(const Kpl32s* pPositions, int count, int lowest) {
   for (int k = 1; k < count; ++k) {
     if (loadOne(pPositions + k) <= loadOne(pPositions + k - 1)) return false;
   }
   return loadOne(pPositions) >= lowest;
-}
-
-void positionsToOffsets(const Kpl32s* pPositions, Kpl32s* pOffsets, int count) {
-  const Kpl32s order = loadOne(pPositions + count - 1);
-  mapReversed([order](Vec<Kpl32s> positions) { return order - positions; }, pPositions, pOffsets, count);
 }
 
 }  // namespace kpl::fir
@@ -40,7 +25,6 @@ struct FIRSparseState_32fc : kpl::fir::FIRSparseState<Kpl32fc> {};
 namespace kpl {
 namespace {
 
-using namespace filter;
 using namespace fir;
 
 constexpr Count kAlignment = 16, kHeaderBytes = 48;
@@ -80,16 +64,13 @@ template <class T>
 KplStatus getStateSize(int nzTapsLen, int order, int* pStateSize) {
   if (!pStateSize) return kplStatusNullPointer;
   if (nzTapsLen < 1 || order < 1) return kplStatusFIRLen;
-  const Count bytes = stateBytes<T>(nzTapsLen, order);
-  if (!fitsInt(bytes)) return kplStatusSizeOverflow;
-  storeOne(pStateSize, bytes);
-  return kplStatusOk;
+  return reportSize(stateBytes<T>(nzTapsLen, order), pStateSize);
 }
 
 template <class T>
 KplStatus setDlyLine(FIRSparseState<T>* pState, const T* pDlyLine) {
   if (!pState) return kplStatusNullPointer;
-  pDlyLine ? flipElements(pDlyLine, pState->delayLine, pState->order) : zeroElements(pState->delayLine, pState->order);
+  pState->setDelayLine(pDlyLine);
   return kplStatusOk;
 }
 
@@ -110,10 +91,9 @@ KplStatus init(State** ppState, const T* pNZTaps, const Kpl32s* pNZTapPos, int n
   if (!fitsInt(stateBytes<T>(nzTapsLen, order))) return kplStatusSizeOverflow;
 
   Carver carver(pBuffer, kAlignment);
-  auto* const pState = reinterpret_cast<State*>(alignUp(pBuffer, kAlignment));
+  State* const pState = Carver(pBuffer, kAlignment).take<State>();
   *pState = {carve<T>(carver, nzTapsLen, order)};
-  flipElements(pNZTaps, pState->taps, nzTapsLen);
-  positionsToOffsets(pNZTapPos, pState->offsets, nzTapsLen);
+  pState->setTaps(pNZTaps, pNZTapPos);
   storeOne(ppState, pState);
   return setDlyLine(pState, pDlyLine);
 }
@@ -121,11 +101,7 @@ KplStatus init(State** ppState, const T* pNZTaps, const Kpl32s* pNZTapPos, int n
 template <auto kernel, class T>
 KplStatus run(const T* pSrc, T* pDst, int len, FIRSparseState<T>* pState) {
   if (const KplStatus error = check(pState, pSrc, pDst, Length{len})) return error;
-  zeroElements(pDst, len);
-  slideOverBlock(pState->delayLine, pState->order, pSrc, len, [=](const T* pWindow, Count first, Count count) {
-    kernel(pState->taps, pState->offsets, pWindow, pDst + first, pState->nzTapsLen, count);
-  });
-  advanceHistory(pState->delayLine, pSrc, len, pState->delayLine, pState->order);
+  pState->template run<kernel>(pSrc, pDst, len);
   return kplStatusOk;
 }
 

@@ -75,8 +75,7 @@ struct Builder {
   static KplStatus getSize(IIRStateId id, int order, int* pSize) {
     if (!pSize) return kplStatusNullPointer;
     if (const KplStatus error = checkOrder(id, order)) return error;
-    storeOne(pSize, static_cast<int>(stateSize(order, id)));
-    return kplStatusOk;
+    return reportSize(stateSize(order, id), pSize);
   }
 
   static KplStatus init(IIRStateId id, IIRState** ppState, const auto* pTaps, int order, const auto* pDlyLine,

@@ -43,8 +43,9 @@ template <class Tap, class Sample>
 void filterSections(const Sample* pSrc, Count count, const State<Tap>& state, Writer<Tap, Sample> writer) {
   Tap* const pY = writer.exactOutputs(state);
   const Count last = state.numBq - 1;
-  if (last == 0 && (Complex<Tap> || count >= kShortestSideBySide))
+  if (last == 0 && (Complex<Tap> || count >= kShortestSideBySide)) {
     return filterSection<Sample>(pSrc, pY, count, state, 0, writer);
+  }
 
   if constexpr (Complex<Tap>) {
     const Writer<Tap, Tap> inner;

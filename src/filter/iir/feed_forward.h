@@ -1,6 +1,7 @@
 // The feed-forward pass of a block: pW[t] = B(n) x[t] + B(n - 1) x[t + 1] + ... + B(0) x[t + n], in that order.
 #pragma once
 
+#include "core/specialise.h"
 #include "filter/iir/samples.h"
 
 namespace kpl::iir {
@@ -39,12 +40,7 @@ template <class T>
 template <class Tap, class Sample>
 void feedForward(const Sample* pSrc, Tap* pW, Count count, const Weight<Tap>* pXCoef, Count order) {
   const Tap* const pX = widened(pSrc, pW, count + order);
-  switch (order) {
-    case 1: return feedForwardSums(pX, pW, count, pXCoef, std::integral_constant<int, 1>{});
-    case 2: return feedForwardSums(pX, pW, count, pXCoef, std::integral_constant<int, 2>{});
-    case 3: return feedForwardSums(pX, pW, count, pXCoef, std::integral_constant<int, 3>{});
-    default: return feedForwardSums(pX, pW, count, pXCoef, order);
-  }
+  specialise<1, 2, 3>(order, [=](auto n) { feedForwardSums(pX, pW, count, pXCoef, n); });
 }
 
 template <class Tap, class Sample>

@@ -1,5 +1,4 @@
 // The filters with real single-precision taps.
-
 #include "filter/iir/direct_form1.h"
 #include "filter/iir/front_end.h"
 #include "j5/filter/iir.h"

@@ -1,5 +1,4 @@
 // The filters with complex single-precision taps.
-
 #include "filter/iir/front_end.h"
 #include "j5/filter/iir.h"
 

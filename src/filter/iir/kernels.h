@@ -1,6 +1,7 @@
 // How the block drivers find the kernels of a tap type and a sample type.
 #pragma once
 
+#include "core/chunks.h"
 #include "filter/iir/feed_forward.h"
 #include "filter/iir/look_ahead.h"
 #include "filter/iir/one_sample.h"
@@ -29,9 +30,9 @@ struct Kernels;
 /// Calls filterBlock(pSrc, len, writer) on one block after another.
 template <class Tap, class Sample>
 void forEachBlock(const Sample* pSrc, Sample* pDst, Count len, int scaleFactor, auto filterBlock) {
-  for (Count done = 0; done < len; done += kBlock) {
-    filterBlock(pSrc + done, std::min(len - done, kBlock), Writer<Tap, Sample>(pDst + done, scaleFactor));
-  }
+  forEachChunk(kBlock, len, [&](Count first, Count count) {
+    filterBlock(pSrc + first, count, Writer<Tap, Sample>(pDst + first, scaleFactor));
+  });
 }
 
 }  // namespace kpl::iir

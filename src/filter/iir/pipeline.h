@@ -24,14 +24,8 @@ struct SectionGroup {
   template <int count>
   std::array<Vec<T>, count> gather(auto address) const {
     return tabulate<count>([&](int i) {
-      const auto value = [&](int lane) {
-        return reinterpret_cast<const T*>(address(first + std::min(lane, size - 1)))[i];
-      };
-      if constexpr (kLanes<T> == 4) {
-        return Vec<T>{value(0), value(1), value(2), value(3)};
-      } else {
-        return Vec<T>{value(0), value(1)};
-      }
+      return tabulateLanes<T>(
+          [&](int lane) { return reinterpret_cast<const T*>(address(first + std::min(lane, size - 1)))[i]; });
     });
   }
 

@@ -1,7 +1,10 @@
 // Between the caller's samples and the tap type. The recursion never sees a narrowed, scaled or rounded value.
 #pragma once
 
+#include "core/convert/rounding.h"
+#include "core/scale.h"
 #include "core/simd/map.h"
+#include "core/simd/partial.h"
 #include "core/simd/transpose.h"
 #include "filter/iir/state.h"
 
@@ -18,7 +21,7 @@ void widenSamples(const Sample* pSrc, Tap* pDst, Count len) {
       return toDouble(v);
     }
   };
-  map(convert, Complex<Tap> ? 2 * len : len, parts(pDst), parts(pSrc));
+  map(convert, kParts<Tap> * len, parts(pDst), parts(pSrc));
 }
 
 /// The samples as values of the tap type: where they are, or else widened into pSpare.
@@ -32,30 +35,22 @@ const Tap* widened(const Sample* pSrc, Tap* pSpare, Count len) {
   }
 }
 
-/// 2^-scaleFactor, made in the exponent field. In single precision 127 gives 0.
-template <class Real>
-Real scaleOf(int scaleFactor) {
-  using Bits = Unsigned<sizeof(Real)>;
-  const Bits exponent = std::numeric_limits<Real>::max_exponent - 1 - std::clamp(scaleFactor, -127, 127);
-  return std::bit_cast<Real>(exponent << (std::numeric_limits<Real>::digits - 1));
-}
-
 /// Converts outputs into the destination of a block, in the caller's rounding mode.
 template <class Tap, class Sample>
 class Writer {
  public:
-  Writer(Sample* pDst, int scaleFactor) : pDst_(pDst), scale_(scaleOf<Real>(scaleFactor)) {}
+  Writer(Sample* pDst, int scaleFactor) : pDst_(pDst), scale_(multiplierOf<Real>(scaleFactor, -127, 127)) {}
 
   /// Where the kernels keep the outputs as they are.
   Tap* exactOutputs(const State<Tap>& state) const { return state.pWork2; }
 
   void putOne(Count k, One<Tap> y) const {
     const Vec<Real> v = vectorOf(spread<Tap>(y));
-    putFirst<1>(k, converted(v, v));
+    storeFirst<1>(pDst_ + k, converted(v, v));
   }
 
   void putStep(Count k, Step<Tap> y) const {
-    putFirst<kDepth<Tap>>(k, converted(vectorOf(y.front()), vectorOf(y.back())));
+    storeFirst<kDepth<Tap>>(pDst_ + k, converted(vectorOf(y.front()), vectorOf(y.back())));
   }
 
   void putBlock(const Tap* pY, Count count) const {
@@ -74,10 +69,7 @@ class Writer {
     if constexpr (std::floating_point<Part>) {
       return narrow<Part>(Pair{low, high});
     } else {
-      const auto limited = [&](Vec<Real> y) {
-        return max(min(y * scale_, splat<Real>(kMax<Part>)), splat<Real>(kMin<Part>));
-      };
-      const auto integers = roundToInt(Pair{limited(low), limited(high)});
+      const auto integers = roundToInt(limitTo<Part>(Pair{low * scale_, high * scale_}));
       if constexpr (sizeof(Part) == 4) {
         return integers;
       } else if constexpr (Paired<std::remove_const_t<decltype(integers)>>) {
@@ -85,15 +77,6 @@ class Writer {
       } else {
         return narrow<Part>(Pair{integers, integers});
       }
-    }
-  }
-
-  template <int count>
-  void putFirst(Count k, Vec<Part> v) const {
-    if constexpr (count * sizeof(Sample) == 16) {
-      store(pDst_ + k, v);
-    } else {
-      storeAs(pDst_ + k, as<Unsigned<count * sizeof(Sample)>>(v)[0]);
     }
   }
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "core/copy.h"
+#include "filter/history.h"
 #include "filter/iir/lanes.h"
 
 namespace kpl::iir {
@@ -128,11 +128,7 @@ const State<T>& stateOf(const IIRState* pState) {
 /// Null stands for zeros.
 template <class T>
 void setDelayLine(State<T>& state, const T* pDlyLine) {
-  if (pDlyLine) {
-    copyElements(pDlyLine, state.pDlyLine, state.dlyLineLen);
-  } else {
-    zeroElements(state.pDlyLine, state.dlyLineLen);
-  }
+  filter::loadHistory(pDlyLine, state.pDlyLine, state.dlyLineLen);
   state.resetWords = {};
 }
 

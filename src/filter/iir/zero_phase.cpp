@@ -1,5 +1,4 @@
 // Forward-backward filtering, on an arbitrary-order state with three areas of its own behind it.
-
 #include "core/flip.h"
 #include "filter/iir/build.h"
 #include "j5/filter/iir.h"

@@ -9,7 +9,7 @@
 #include "core/simd/map.h"
 #include "dft/chirp.h"
 #include "dft/recombine.h"
-#include "j5/arith/mul.h"
+#include "fft/products.h"
 #include "transform/dct/inner_fft.h"
 #include "transform/dct/reduction.h"
 
@@ -35,7 +35,7 @@ KplStatus layOutByChirp(DCTSpec<T>& spec, Carver& tables, BufferBytes& bytes) {
 template <Direction dir, class T>
 void buildRecombination(int points, T* pRecomb) {
   using Table = dft::DFTRecTable<T>;
-  const double step = 6.283185307179586 / (2 * points);
+  const double step = kTwoPi / (2 * points);
   for (int k = 1; 2 * k < points; ++k) {
     const double cosine = j5_kplsCosOne(k * step), sine = j5_kplsSinOne(k * step);
     T* const pFactor = pRecomb + Table::place(k);
@@ -50,17 +50,11 @@ KplStatus initByChirp(DCTSpec<T>& spec, Kpl8u* pInitBuf) {
   const int points = chirpLength(spec.len), convLen = spec.convLen;
   dft::buildChirp(dft::buildBaseTable<T>(2 * points, spec.pKernel), spec.pChirp, spec.pKernel, convLen);
   if (const KplStatus error = Fft::init(spec, convLen, pInitBuf)) return error;
-  if (const KplStatus error = Fft::template transform<kForward>(spec, spec.pKernel, spec.pKernel, pInitBuf))
-    return error;
-  byPrecision<T>(j5_kplsMulC_32f_I, j5_kplsMulC_64f_I)(T{1} / convLen, parts(spec.pKernel), 2 * convLen);
+  if (const KplStatus error = Fft::forward(spec, spec.pKernel, pInitBuf)) return error;
+  fft::scaleBy(T{1} / convLen, spec.pKernel, convLen);
   buildRecombination<dir>(points, spec.pRecomb);
   buildTwiddles<dir>(spec.len, points, spec.pTwiddle);
   return kplStatusOk;
-}
-
-template <class T>
-void multiply(const T* pFactors, T* pValues, int len) {
-  byPrecision<T>(j5_kplsMul_32fc_I, j5_kplsMul_64fc_I)(pFactors, pValues, len);
 }
 
 /// Finishes the forward DFT of M points, whose first `filled` inputs lie in the work buffer, multiplied by the chirp
@@ -68,12 +62,9 @@ void multiply(const T* pFactors, T* pValues, int len) {
 template <class T>
 KplStatus transformChirped(const DCTSpec<T>& spec, ComplexOf<T>* pValues, int filled) {
   using Fft = InnerFft<ComplexOf<T>>;
-  void* const pBuffer = pValues + spec.convLen;
   zeroElements(pValues + filled, spec.convLen - filled);
-  if (const KplStatus error = Fft::template transform<kForward>(spec, pValues, pValues, pBuffer)) return error;
-  multiply(spec.pKernel, pValues, spec.convLen);
-  if (const KplStatus error = Fft::template transform<kInverse>(spec, pValues, pValues, pBuffer)) return error;
-  multiply(spec.pChirp, pValues, chirpLength(spec.len));
+  if (const KplStatus error = Fft::convolve(spec, spec.pKernel, pValues, spec.convLen)) return error;
+  fft::multiplyBy(spec.pChirp, pValues, chirpLength(spec.len));
   return kplStatusOk;
 }
 
@@ -83,10 +74,10 @@ KplStatus forwardByChirp(const DCTSpec<T>& spec, const T* pSrc, T* pDst, T* pWor
   auto* const pValues = reinterpret_cast<ComplexOf<T>*>(pWork);
   if (len % 2 == 0) {
     separateSamples(pSrc, pWork, len);
-    multiply(spec.pChirp, pValues, half);
+    fft::multiplyBy(spec.pChirp, pValues, half);
   } else {
     const auto* const pPairs = reinterpret_cast<const ComplexOf<T>*>(pSrc);
-    byPrecision<T>(j5_kplsMul_32fc, j5_kplsMul_64fc)(spec.pChirp, pPairs, pValues, half);
+    fft::multiply(spec.pChirp, pPairs, pValues, half);
     const T last = loadOne(pSrc + len - 1);
     pValues[half] = {last * spec.pChirp[half].re, last * spec.pChirp[half].im};
   }
@@ -116,7 +107,7 @@ KplStatus inverseByChirp(const DCTSpec<T>& spec, const T* pSrc, T* pDst, T* pWor
   }
   dft::recombineInverse(pWork, pWork[1], pWork, points, spec.pRecomb);
   flipElements(pValues + 1, pValues + 1, points - 1);  // at the negated frequencies, a forward DFT is an inverse one
-  multiply(spec.pChirp, pValues, points);
+  fft::multiplyBy(spec.pChirp, pValues, points);
   if (const KplStatus error = transformChirped(spec, pValues, points)) return error;
   len % 2 == 0 ? mergeSamples(pWork, pDst, len) : copyElements(pWork, pDst, len);
   return kplStatusOk;

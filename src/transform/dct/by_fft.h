@@ -21,8 +21,7 @@ KplStatus initByFft(DCTSpec<T>& spec, Kpl8u* pInitBuf) {
 template <class T>
 KplStatus forwardByFft(const DCTSpec<T>& spec, const T* pSrc, T* pDst, T* pWork) {
   separateSamples(pSrc, pWork, spec.len);
-  if (const KplStatus error = InnerFft<T>::template transform<kForward>(spec, pWork, pWork, pWork + spec.len))
-    return error;
+  if (const KplStatus error = InnerFft<T>::forward(spec, pWork, pWork + spec.len)) return error;
   spectrumToCoefficients(pWork, pDst, spec.len, spec.pTwiddle);
   return kplStatusOk;
 }
@@ -30,8 +29,7 @@ KplStatus forwardByFft(const DCTSpec<T>& spec, const T* pSrc, T* pDst, T* pWork)
 template <class T>
 KplStatus inverseByFft(const DCTSpec<T>& spec, const T* pSrc, T* pDst, T* pWork) {
   coefficientsToSpectrum(pSrc, pWork, spec.len, spec.pTwiddle);
-  if (const KplStatus error = InnerFft<T>::template transform<kInverse>(spec, pWork, pWork, pWork + spec.len))
-    return error;
+  if (const KplStatus error = InnerFft<T>::inverse(spec, pWork, pWork + spec.len)) return error;
   mergeSamples(pWork, pDst, spec.len);
   return kplStatusOk;
 }

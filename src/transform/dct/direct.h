@@ -9,7 +9,7 @@ namespace kpl::dct {
 
 template <class T>
 void buildCosines(int len, T* pCosTab) {
-  const double step = 6.283185307179586 / (4 * len);
+  const double step = kTwoPi / (4 * len);
   for (int j = 0; j < 4 * len; ++j) pCosTab[j] = static_cast<T>(j5_kplsCosOne(j * step));
 }
 

@@ -10,8 +10,6 @@ namespace {
 
 using namespace dct;
 
-constexpr Count kSlack = 64;  // for aligning the start of a caller's block
-
 template <class T>
 constexpr Count kHeaderBytes = byPrecision<T>(96, 104);
 
@@ -68,12 +66,9 @@ KplStatus getSize(int len, int* pSpecSize, int* pInitSize, int* pBufferSize) {
   DCTSpec<T> spec{};
   spec.len = len;
   Carver block;
-  BufferBytes bytes{};
+  BufferBytes bytes;
   if (const KplStatus error = layOut(spec, kMaxChirpQuery<T>, block, bytes)) return error;
-  const auto withSlack = [](Count size) { return size > 0 ? size + kSlack : 0; };
-  storeOne(pSpecSize, withSlack(block.used()));
-  storeOne(pInitSize, withSlack(bytes.init));
-  storeOne(pBufferSize, withSlack(bytes.work));
+  fft::reportSizes(block.used(), bytes, pSpecSize, pInitSize, pBufferSize);
   return kplStatusOk;
 }
 
@@ -83,12 +78,12 @@ KplStatus init(Spec** ppSpec, int len, KplHint hint, Kpl8u* pSpecMem, Kpl8u* pIn
   if (anyNull(ppSpec, pSpecMem)) return kplStatusNullPointer;
 
   // From here on, a failure leaves no usable record behind.
-  Spec& spec = *reinterpret_cast<Spec*>(alignUp(pSpecMem));
+  Spec& spec = *Carver(pSpecMem).take<Spec>();
   spec = {};
   spec.len = len;
   spec.hint = hint;
   Carver block(pSpecMem);
-  BufferBytes bytes{};
+  BufferBytes bytes;
   if (const KplStatus error = layOut<T>(spec, kMaxChirpInit<T>, block, bytes)) return error;
   if (const KplStatus error = buildTables<Spec::kDirection, T>(spec, pInitBuf)) return error;
   spec.workBytes = bytes.work;

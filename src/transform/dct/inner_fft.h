@@ -1,6 +1,8 @@
 // The unscaled FFT that lives inside the record of a cosine transform.
 #pragma once
 
+#include "fft/plan.h"
+#include "fft/products.h"
 #include "fft/traits.h"
 #include "transform/dct/spec.h"
 
@@ -13,12 +15,10 @@ struct InnerFft {
   using Spec = DCTSpec<PartOf<Element>>;
 
   static KplStatus layOut(Spec& spec, Count len, Carver& tables, BufferBytes& bytes) {
-    int specBytes, initBytes, workBytes;
-    const KplStatus status =
-        Fft::getSize(fft::orderOf(len), kplTransformScaleNone, 0, &specBytes, &initBytes, &workBytes);
-    if (status != kplStatusOk) return status;
-    spec.pFFTSpec = tables.take<Kpl8u>(specBytes, 1);
-    bytes = {initBytes, len * kSizeOf<Element> + workBytes};
+    const fft::NestedSizes nested(Fft::getSize, fft::orderOf(len), kplTransformScaleNone);
+    if (nested.status) return nested.status;
+    spec.pFFTSpec = tables.take<Kpl8u>(nested.spec, 1);
+    bytes = {nested.init, len * kSizeOf<Element> + nested.work};
     return kplStatusOk;
   }
 
@@ -30,11 +30,22 @@ struct InnerFft {
     return status;
   }
 
-  template <Direction dir>
-  static KplStatus transform(const Spec& spec, const Element* pSrc, Element* pDst, void* pBuffer) {
-    constexpr auto run = dir == kForward ? Fft::forward : Fft::inverse;
-    return run(pSrc, pDst, static_cast<const typename Fft::Spec*>(spec.pFFTSpec), static_cast<Kpl8u*>(pBuffer));
+  static KplStatus forward(const Spec& spec, Element* pData, void* pWork) {
+    return Fft::forward(pData, pData, recordOf(spec), static_cast<Kpl8u*>(pWork));
   }
+
+  static KplStatus inverse(const Spec& spec, Element* pData, void* pWork) {
+    return Fft::inverse(pData, pData, recordOf(spec), static_cast<Kpl8u*>(pWork));
+  }
+
+  /// Convolves the `len` elements of the work buffer, in place.
+  static KplStatus convolve(const Spec& spec, const Element* pSpectrum, Element* pData, int len) {
+    return fft::convolveCircularly<Fft>(pData, pSpectrum, pData, len, recordOf(spec),
+                                        reinterpret_cast<Kpl8u*>(pData + len));
+  }
+
+ private:
+  static auto* recordOf(const Spec& spec) { return static_cast<const typename Fft::Spec*>(spec.pFFTSpec); }
 };
 
 }  // namespace kpl::dct

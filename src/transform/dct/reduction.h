@@ -14,7 +14,7 @@ namespace kpl::dct {
 /// halved, since an inverse Fourier transform adds each bin and its mirror image.
 template <Direction dir, class T>
 void buildTwiddles(Count len, Count count, T* pTwiddle) {
-  const double step = 3.141592653589793 / (2 * len), scale = otherScale(len) * (dir == kForward ? 1 : 0.5);
+  const double step = kPi / (2 * len), scale = otherScale(len) * (dir == kForward ? 1 : 0.5);
   pTwiddle[0] = static_cast<T>(firstScale(len));
   pTwiddle[count] = 0;
   for (Count k = 1; k < count; ++k) {

@@ -3,12 +3,15 @@
 
 #include <kpl/transform/dct.h>
 
-#include "core/carver.h"
-#include "fft/plan.h"
+#include <bit>
+
+#include "fft/direction.h"
+#include "fft/sizes.h"
 #include "math/scalar.h"
 
 namespace kpl::dct {
 
+using fft::BufferBytes;
 using fft::Direction;
 using fft::kernelFor;
 using enum Direction;
@@ -36,11 +39,6 @@ struct DCTSpec {
   ComplexOf<T>* pChirp;
   ComplexOf<T>* pKernel;
   void* pFFTSpec;
-};
-
-/// The buffers of a method, without the room for aligning them.
-struct BufferBytes {
-  Count init, work;
 };
 
 inline double firstScale(Count len) { return 1 / j5_kplsSqrtOne(len); }

@@ -14,7 +14,7 @@ using namespace dct;
 template <class T>
 void normalise(const DCTSpec<T>& spec, T* pCoefficients) {
   storeOne(pCoefficients, loadOne(pCoefficients) * spec.scale0);
-  byPrecision<T>(j5_kplsMulC_32f_I, j5_kplsMulC_64f_I)(spec.scaleK, pCoefficients + 1, spec.len - 1);
+  fft::scaleBy(spec.scaleK, pCoefficients + 1, spec.len - 1);
 }
 
 template <Direction dir, class T>

@@ -1,5 +1,6 @@
 // The analysis bank. Outputs whose windows reach back before the new samples are formed in the history ring; the
 // decimating filter forms the others from the samples where they lie.
+#include "core/chunks.h"
 #include "j5/core/convert.h"
 #include "j5/transform/wavelet.h"
 #include "transform/wavelet/state.h"
@@ -52,7 +53,7 @@ template <auto convert>
 KplStatus analyseIntegers(const auto* pSrc, Kpl32f* pDstLow, Kpl32f* pDstHigh, int dstLen, auto* pState) {
   if (const KplStatus error = checkTransform(pState, dstLen, pSrc, pDstLow, pDstHigh)) return error;
   const Header<WTFilter> header = headerOf(pState);
-  forEachChunk(dstLen, [&](Count first, Count count) {
+  forEachChunk(kBufferLen / 2, dstLen, [&](Count first, Count count) {
     convert(pSrc + 2 * first, header.pBuffer, 2 * count);
     analyse(header, header.pBuffer, pDstLow + first, pDstHigh + first, count);
   });

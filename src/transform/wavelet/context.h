@@ -13,7 +13,7 @@ inline constexpr Count kAlignment = 16;
 template <class Record, Count bytes>
 Record* takeSlot(Carver& carver) {
   static_assert(sizeof(Record) <= bytes);
-  return reinterpret_cast<Record*>(carver.take<Kpl8u>(bytes, kAlignment));
+  return carver.takeBytes<Record>(bytes, kAlignment);
 }
 
 /// The taps of a filter as they were given, and in the form that its kernel multiplies by.
@@ -35,12 +35,6 @@ inline Count layOutContext(FilterContext* pContext, int tapsLen, Count tableLen)
 
 inline bool isValidContext(const FilterContext* pContext) {
   return pContext && pContext->pTaps && pContext->pTable && pContext->tapsLen >= 1;
-}
-
-/// Calls `kernel` with `value`: as a constant if it is one of the `cases`, so that loops over it vanish.
-template <Count... cases>
-[[gnu::always_inline]] inline void specialise(Count value, auto kernel) {
-  if (!((value == cases && (kernel(std::integral_constant<Count, cases>{}), true)) || ...)) kernel(value);
 }
 
 }  // namespace kpl::wavelet

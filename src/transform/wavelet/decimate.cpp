@@ -6,6 +6,7 @@
 #include "core/copy.h"
 #include "core/simd/map.h"
 #include "core/simd/transpose.h"
+#include "core/specialise.h"
 
 namespace kpl::wavelet {
 namespace {
@@ -52,7 +53,7 @@ template <int width>
 void j5_ownsConvDown2_32f_J5(const Kpl32f* pSrc, Kpl32f* pDst, Count len, const Kpl32f* pTaps, Count tapsLen,
                              const Floats* pTable) {
   const Kpl32f* const pWindows = pSrc - (tapsLen - 1);
-  const Count head = isAligned(pDst, sizeof(Kpl32f)) ? std::min(elementsToBoundary(pDst), len) : len;
+  const Count head = isAligned(pDst, sizeof(Kpl32f)) ? headLength(pDst, len) : len;
   // The zero that completes an odd filter would meet a sample beyond the last window.
   const bool lastRuns = tapsLen % 2 == 1 || (tapsLen >= 6 && (len - head) % 2 == 1);
   const Count end = std::max(head, len - lastRuns);

@@ -1,4 +1,5 @@
 // Size queries and inits. Both carve the same pieces; without memory they are null and nothing is filled in.
+#include "core/data_type.h"
 #include "j5/transform/wavelet.h"
 #include "transform/wavelet/state.h"
 
@@ -6,8 +7,6 @@ namespace kpl {
 namespace {
 
 using namespace wavelet;
-
-constexpr Count kSlack = 64;  // for aligning the start of the caller's block
 
 /// The description of a channel. A size query has no taps.
 struct Band {
@@ -40,7 +39,7 @@ const Kpl32f* carveReversedTaps(Carver& carver, Band band, int first, int stride
 
 template <class Spec>
 const Spec* carveContext(Carver& carver, Band band, Count init(Spec*, const Kpl32f*, int)) {
-  auto* const pSpec = reinterpret_cast<Spec*>(carver.take<Kpl8u>(init(nullptr, nullptr, band.len), kAlignment));
+  auto* const pSpec = carver.takeBytes<Spec>(init(nullptr, nullptr, band.len), kAlignment);
   init(pSpec, band.pTaps, band.len);
   return pSpec;
 }
@@ -98,15 +97,14 @@ KplStatus carveState(Carver& carver, Header<Filter>& header, Band low, Band high
 template <class Filter>
 KplStatus getSize(KplDataType type, Band low, Band high, int* pSize) {
   if (!pSize) return kplStatusNullPointer;
-  if (type != kpl32f && type != kpl8u && type != kpl16u && type != kpl16s) return kplStatusDataType;
-  Carver carver;
-  Header<Filter> header{};
-  header.bufferLen = type == kpl32f ? 0 : kBufferLen;
-  const KplStatus status = carveState(carver, header, low, high);
-  const Count bytes = roundUp(carver.used(), 64) + kSlack;
-  if (!fitsInt(bytes)) return kplStatusSizeOverflow;
-  storeOne(pSize, bytes);
-  return status;
+  return withDataType<Kpl32f, Kpl8u, Kpl16u, Kpl16s>(type, [=]<class Sample>(Sample) {
+    Carver carver;
+    Header<Filter> header{};
+    header.bufferLen = std::integral<Sample> ? kBufferLen : 0;
+    const KplStatus status = carveState(carver, header, low, high);
+    const KplStatus error = reportSize(roundUp(carver.used(), 64) + kAlignmentSlack, pSize);
+    return error ? error : status;
+  });
 }
 
 template <class State>

@@ -7,6 +7,7 @@
 
 #include "core/copy.h"
 #include "core/simd/map.h"
+#include "core/specialise.h"
 
 namespace kpl::wavelet {
 namespace {
@@ -107,7 +108,7 @@ void putPaired(Branch branch, Count i, Kpl32f* pDst, Count tapsLen) {
 template <Output output>
 void interpolateByTable(const Kpl32f* pStart, Kpl32f* pDst, Count len, Count tapsLen, int phase, const Floats* pTable) {
   const Place start{pStart, pTable, tapsLen, phase == 0};
-  const Count head = std::min(elementsToBoundary(pDst), len), pairs = (len - head) / 2;
+  const Count head = headLength(pDst, len), pairs = (len - head) / 2;
   for (Count n = 0; n < head; ++n) put<output>(pDst + n, (start + n).first().sum(0));
 
   const Place body = start + head;

@@ -107,11 +107,6 @@ KplStatus checkTransform(const State* pState, int len, const auto*... arrays) {
   return check(Length{len});
 }
 
-/// Calls f(first, count) for the stretches of a band of `len` coefficients whose samples fill the conversion buffer.
-void forEachChunk(Count len, auto f) {
-  for (Count first = 0; first < len; first += kBufferLen / 2) f(first, std::min<Count>(len - first, kBufferLen / 2));
-}
-
 }  // namespace kpl::wavelet
 
 struct WTFwdState_32f : kpl::wavelet::Kind<kpl::wavelet::WTFilter, Kpl32f, 45> {};

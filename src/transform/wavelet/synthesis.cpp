@@ -1,5 +1,6 @@
 // The synthesis bank. Outputs whose windows reach back before the new coefficients are formed in the history ring; the
 // interpolating filter forms the others from the coefficients where they lie.
+#include "core/chunks.h"
 #include "j5/core/convert.h"
 #include "j5/transform/wavelet.h"
 #include "transform/wavelet/state.h"
@@ -62,7 +63,7 @@ template <auto convert>
 KplStatus synthesiseIntegers(const Kpl32f* pSrcLow, const Kpl32f* pSrcHigh, int srcLen, auto* pDst, auto* pState) {
   if (const KplStatus error = checkTransform(pState, srcLen, pSrcLow, pSrcHigh, pDst)) return error;
   const Header<WTInvFilter> header = headerOf(pState);
-  forEachChunk(srcLen, [&](Count first, Count count) {
+  forEachChunk(kBufferLen / 2, srcLen, [&](Count first, Count count) {
     synthesise(header, pSrcLow + first, pSrcHigh + first, count, header.pBuffer);
     convert(header.pBuffer, pDst + 2 * first, 2 * count, kplRoundNearestEven, 0);
   });

@@ -1,7 +1,4 @@
 // From the poles of an analog prototype, through its state matrix, to the taps of a digital filter.
-
-#include <numbers>
-
 #include "core/carver.h"
 #include "core/check.h"
 #include "filter/iir/design/state_space.h"
@@ -13,7 +10,6 @@ namespace kpl {
 namespace {
 
 using namespace iir;
-using std::numbers::pi;
 
 constexpr int kHighestOrder = 12, kBufferSize = 16800;
 constexpr double kLargestRipple = 29, kSamplingRate = 2;
@@ -36,7 +32,7 @@ double valueOf(auto vectorFunction, double x) {
 
 // ---- Prototypes, with the cut-off 1.
 
-double angleOfPole(int k, int n) { return (2 * k + 1) * pi / (2 * n) + pi / 2; }
+double angleOfPole(int k, int n) { return (2 * k + 1) * kPi / (2 * n) + kPi / 2; }
 
 /// On the left half of the unit circle.
 void butterworthPoles(int n, Kpl64fc* pPoles) {
@@ -76,7 +72,7 @@ bool findDigitalPoles(Band band, double freq, int n, Workspace& space) {
 
   if (band == Band::kHighpass && !j5_ownInvert_Matrx_64f(a, space.work + n * n, inverse)) return false;
   const Matrix unscaled = band == Band::kHighpass ? inverse : a;
-  const double cutoff = 2 * kSamplingRate * j5_kplsTanOne(2 * pi * freq * 0.5);
+  const double cutoff = 2 * kSamplingRate * j5_kplsTanOne(kTwoPi * freq * 0.5);
   for (int i = 0; i < n * n; ++i) a.pValues[i] = cutoff * unscaled.pValues[i];
 
   return j5_Bilinear_Transform(a, space.work, kSamplingRate) && j5_ownEigenVal_64f(a, space.poles);

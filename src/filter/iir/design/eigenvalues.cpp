@@ -1,5 +1,4 @@
 // Eigenvalues of a real matrix: reduction to Hessenberg form, then the QR iteration with double shifts.
-
 #include <algorithm>
 #include <utility>
 
