@@ -31,7 +31,7 @@ struct Fields {
   using Bits = Signed<sizeof(T)>;
   static constexpr int kShift = math::kFractionBits<T>;
   static constexpr Bits kSmallestNormal = Bits{1} << kShift;
-  static constexpr Bits kInfinity = std::bit_cast<Bits>(kInfinity<T>);
+  static constexpr Bits kInfinity = std::bit_cast<Bits>(kpl::kInfinity<T>);
   static constexpr T kLeastMantissa = sizeof(T) == 4 ? 0.5 : 1;
   static constexpr int kBias = std::bit_cast<Bits>(kLeastMantissa) >> kShift;
 
