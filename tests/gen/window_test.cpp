@@ -10,7 +10,7 @@ namespace kpl::test {
 namespace {
 
 /// Compares both forms of a window with its formula, and tries their checks.
-struct WindowCheck {
+struct ExpectWindow {
   std::function<Real(int n, int len)> weight;
   int shortest = 3;
   double accuracy = 1e-11;  ///< of double-precision weights
@@ -66,83 +66,83 @@ std::vector<T> windowed(auto inPlace, const std::vector<T>& x, auto... alpha) {
 }
 
 TEST(Window, Bartlett) {
-  const WindowCheck check = {[](int n, int len) { return 1 - std::abs(2.0L * n / (len - 1) - 1); }};
-  check(kplsWinBartlett_16s, kplsWinBartlett_16s_I);
-  check(kplsWinBartlett_16sc, kplsWinBartlett_16sc_I);
-  check(kplsWinBartlett_32f, kplsWinBartlett_32f_I);
-  check(kplsWinBartlett_32fc, kplsWinBartlett_32fc_I);
-  check(kplsWinBartlett_64f, kplsWinBartlett_64f_I);
-  check(kplsWinBartlett_64fc, kplsWinBartlett_64fc_I);
+  const ExpectWindow expect = {[](int n, int len) { return 1 - std::abs(2.0L * n / (len - 1) - 1); }};
+  expect(kplsWinBartlett_16s, kplsWinBartlett_16s_I);
+  expect(kplsWinBartlett_16sc, kplsWinBartlett_16sc_I);
+  expect(kplsWinBartlett_32f, kplsWinBartlett_32f_I);
+  expect(kplsWinBartlett_32fc, kplsWinBartlett_32fc_I);
+  expect(kplsWinBartlett_64f, kplsWinBartlett_64f_I);
+  expect(kplsWinBartlett_64fc, kplsWinBartlett_64fc_I);
 }
 
 TEST(Window, Hann) {
-  const WindowCheck check = {[](int n, int len) { return 0.5L - 0.5L * cosine(n, len); }};
-  check(kplsWinHann_16s, kplsWinHann_16s_I);
-  check(kplsWinHann_16sc, kplsWinHann_16sc_I);
-  check(kplsWinHann_32f, kplsWinHann_32f_I);
-  check(kplsWinHann_32fc, kplsWinHann_32fc_I);
-  check(kplsWinHann_64f, kplsWinHann_64f_I);
-  check(kplsWinHann_64fc, kplsWinHann_64fc_I);
+  const ExpectWindow expect = {[](int n, int len) { return 0.5L - 0.5L * cosine(n, len); }};
+  expect(kplsWinHann_16s, kplsWinHann_16s_I);
+  expect(kplsWinHann_16sc, kplsWinHann_16sc_I);
+  expect(kplsWinHann_32f, kplsWinHann_32f_I);
+  expect(kplsWinHann_32fc, kplsWinHann_32fc_I);
+  expect(kplsWinHann_64f, kplsWinHann_64f_I);
+  expect(kplsWinHann_64fc, kplsWinHann_64fc_I);
 }
 
 TEST(Window, Hamming) {
-  const WindowCheck check = {[](int n, int len) { return 0.54L - 0.46L * cosine(n, len); }};
-  check(kplsWinHamming_16s, kplsWinHamming_16s_I);
-  check(kplsWinHamming_16sc, kplsWinHamming_16sc_I);
-  check(kplsWinHamming_32f, kplsWinHamming_32f_I);
-  check(kplsWinHamming_32fc, kplsWinHamming_32fc_I);
-  check(kplsWinHamming_64f, kplsWinHamming_64f_I);
-  check(kplsWinHamming_64fc, kplsWinHamming_64fc_I);
+  const ExpectWindow expect = {[](int n, int len) { return 0.54L - 0.46L * cosine(n, len); }};
+  expect(kplsWinHamming_16s, kplsWinHamming_16s_I);
+  expect(kplsWinHamming_16sc, kplsWinHamming_16sc_I);
+  expect(kplsWinHamming_32f, kplsWinHamming_32f_I);
+  expect(kplsWinHamming_32fc, kplsWinHamming_32fc_I);
+  expect(kplsWinHamming_64f, kplsWinHamming_64f_I);
+  expect(kplsWinHamming_64fc, kplsWinHamming_64fc_I);
 }
 
 TEST(Window, Blackman) {
-  const WindowCheck check = {.weight = [](int n, int len) { return blackman(n, len, -0.375); }, .alpha = -0.375};
-  check(kplsWinBlackman_16s, kplsWinBlackman_16s_I);
-  check(kplsWinBlackman_16sc, kplsWinBlackman_16sc_I);
-  check(kplsWinBlackman_32f, kplsWinBlackman_32f_I);
-  check(kplsWinBlackman_32fc, kplsWinBlackman_32fc_I);
-  check(kplsWinBlackman_64f, kplsWinBlackman_64f_I);
-  check(kplsWinBlackman_64fc, kplsWinBlackman_64fc_I);
+  const ExpectWindow expect = {.weight = [](int n, int len) { return blackman(n, len, -0.375); }, .alpha = -0.375};
+  expect(kplsWinBlackman_16s, kplsWinBlackman_16s_I);
+  expect(kplsWinBlackman_16sc, kplsWinBlackman_16sc_I);
+  expect(kplsWinBlackman_32f, kplsWinBlackman_32f_I);
+  expect(kplsWinBlackman_32fc, kplsWinBlackman_32fc_I);
+  expect(kplsWinBlackman_64f, kplsWinBlackman_64f_I);
+  expect(kplsWinBlackman_64fc, kplsWinBlackman_64fc_I);
 }
 
 TEST(Window, BlackmanStd) {
-  const WindowCheck check = {[](int n, int len) { return blackman(n, len, -0.16L); }};
-  check(kplsWinBlackmanStd_16s, kplsWinBlackmanStd_16s_I);
-  check(kplsWinBlackmanStd_16sc, kplsWinBlackmanStd_16sc_I);
-  check(kplsWinBlackmanStd_32f, kplsWinBlackmanStd_32f_I);
-  check(kplsWinBlackmanStd_32fc, kplsWinBlackmanStd_32fc_I);
-  check(kplsWinBlackmanStd_64f, kplsWinBlackmanStd_64f_I);
-  check(kplsWinBlackmanStd_64fc, kplsWinBlackmanStd_64fc_I);
+  const ExpectWindow expect = {[](int n, int len) { return blackman(n, len, -0.16L); }};
+  expect(kplsWinBlackmanStd_16s, kplsWinBlackmanStd_16s_I);
+  expect(kplsWinBlackmanStd_16sc, kplsWinBlackmanStd_16sc_I);
+  expect(kplsWinBlackmanStd_32f, kplsWinBlackmanStd_32f_I);
+  expect(kplsWinBlackmanStd_32fc, kplsWinBlackmanStd_32fc_I);
+  expect(kplsWinBlackmanStd_64f, kplsWinBlackmanStd_64f_I);
+  expect(kplsWinBlackmanStd_64fc, kplsWinBlackmanStd_64fc_I);
 }
 
 TEST(Window, BlackmanOpt) {
-  const WindowCheck check = {[](int n, int len) { return blackman(n, len, -0.5L / (1 + cosine(1, len))); }, 4};
-  check(kplsWinBlackmanOpt_16s, kplsWinBlackmanOpt_16s_I);
-  check(kplsWinBlackmanOpt_16sc, kplsWinBlackmanOpt_16sc_I);
-  check(kplsWinBlackmanOpt_32f, kplsWinBlackmanOpt_32f_I);
-  check(kplsWinBlackmanOpt_32fc, kplsWinBlackmanOpt_32fc_I);
-  check(kplsWinBlackmanOpt_64f, kplsWinBlackmanOpt_64f_I);
-  check(kplsWinBlackmanOpt_64fc, kplsWinBlackmanOpt_64fc_I);
+  const ExpectWindow expect = {[](int n, int len) { return blackman(n, len, -0.5L / (1 + cosine(1, len))); }, 4};
+  expect(kplsWinBlackmanOpt_16s, kplsWinBlackmanOpt_16s_I);
+  expect(kplsWinBlackmanOpt_16sc, kplsWinBlackmanOpt_16sc_I);
+  expect(kplsWinBlackmanOpt_32f, kplsWinBlackmanOpt_32f_I);
+  expect(kplsWinBlackmanOpt_32fc, kplsWinBlackmanOpt_32fc_I);
+  expect(kplsWinBlackmanOpt_64f, kplsWinBlackmanOpt_64f_I);
+  expect(kplsWinBlackmanOpt_64fc, kplsWinBlackmanOpt_64fc_I);
 }
 
 TEST(Window, Kaiser) {
   for (const double alpha : {0.0, 0.125, -1.0}) {
-    const WindowCheck check = {[=](int n, int len) { return kaiser(n, len, alpha); }, 1, 1e-5, alpha};
-    check(kplsWinKaiser_16s, kplsWinKaiser_16s_I);
-    check(kplsWinKaiser_16sc, kplsWinKaiser_16sc_I);
-    check(kplsWinKaiser_32f, kplsWinKaiser_32f_I);
-    check(kplsWinKaiser_32fc, kplsWinKaiser_32fc_I);
-    check(kplsWinKaiser_64f, kplsWinKaiser_64f_I);
-    check(kplsWinKaiser_64fc, kplsWinKaiser_64fc_I);
+    const ExpectWindow expect = {[=](int n, int len) { return kaiser(n, len, alpha); }, 1, 1e-5, alpha};
+    expect(kplsWinKaiser_16s, kplsWinKaiser_16s_I);
+    expect(kplsWinKaiser_16sc, kplsWinKaiser_16sc_I);
+    expect(kplsWinKaiser_32f, kplsWinKaiser_32f_I);
+    expect(kplsWinKaiser_32fc, kplsWinKaiser_32fc_I);
+    expect(kplsWinKaiser_64f, kplsWinKaiser_64f_I);
+    expect(kplsWinKaiser_64fc, kplsWinKaiser_64fc_I);
   }
 }
 
 TEST(Window, KaiserUpToItsLimits) {
   for (const double alpha : {2.375, 2.5, 8.25}) {  // the longest vectors have beta = 87.9, 92.5 and 305
-    const WindowCheck check = {[=](int n, int len) { return kaiser(n, len, alpha); }, 1, 1e-5, alpha};
-    check(kplsWinKaiser_16s, kplsWinKaiser_16s_I);
-    check(kplsWinKaiser_16sc, kplsWinKaiser_16sc_I);
-    check(kplsWinKaiser_64f, kplsWinKaiser_64f_I);
+    const ExpectWindow expect = {[=](int n, int len) { return kaiser(n, len, alpha); }, 1, 1e-5, alpha};
+    expect(kplsWinKaiser_16s, kplsWinKaiser_16s_I);
+    expect(kplsWinKaiser_16sc, kplsWinKaiser_16sc_I);
+    expect(kplsWinKaiser_64f, kplsWinKaiser_64f_I);
   }
   EXPECT_EQ(kplsWinKaiser_32f_I(Guarded<Kpl32f>(77), 77, 1), kplStatusOk);
   EXPECT_EQ(kplsWinKaiser_32f_I(Guarded<Kpl32f>(78), 78, -1), kplStatusKaiserAlpha);

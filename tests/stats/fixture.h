@@ -59,26 +59,26 @@ std::vector<T> sampleValues(int len, int seed) {
 }
 
 /// Every length up to a few turns of the widest loop, and some that cross the blocks.
-inline void forEachLength(const std::function<void(int len)>& check) {
-  for (int len = 1; len <= 70; ++len) check(len);
-  for (int len : {131, 260, 515, 1031, 2500}) check(len);
+inline void forEachLength(const std::function<void(int len)>& expect) {
+  for (int len = 1; len <= 70; ++len) expect(len);
+  for (int len : {131, 260, 515, 1031, 2500}) expect(len);
 }
 
 template <class T>
-void forEachSignal(const std::type_identity_t<std::function<void(const Signal<T>&)>>& check) {
+void forEachSignal(const std::type_identity_t<std::function<void(const Signal<T>&)>>& expect) {
   forEachLength([&, seed = 0](int len) mutable {
     for (Placement placement : {kAtEnd, 0, 1, 2, 4, 8, 12, 16, 24}) {
       if (testing::Test::HasFailure()) return;
       SCOPED_TRACE(testing::Message() << len << " elements, placement " << placement);
-      check(Signal(sampleValues<T>(len, ++seed), placement));
+      expect(Signal(sampleValues<T>(len, ++seed), placement));
     }
   });
 }
 
 template <class A, class B>
-void forEachPair(const std::type_identity_t<std::function<void(const Signal<A>&, const Signal<B>&)>>& check) {
+void forEachPair(const std::type_identity_t<std::function<void(const Signal<A>&, const Signal<B>&)>>& expect) {
   forEachSignal<A>([&, seed = 9000](const Signal<A>& a) mutable {
-    for (Placement placement : kPlacements) check(a, Signal(sampleValues<B>(a.len(), ++seed), placement));
+    for (Placement placement : kPlacements) expect(a, Signal(sampleValues<B>(a.len(), ++seed), placement));
   });
 }
 

@@ -56,7 +56,7 @@ TEST(Norm, FloatingResultsMatchTheDefinition) {
 template <class Result>
 void expectScaled(Norm norm, KplStatus (*ofOne)(const Kpl16s*, int, Result*, int),
                   KplStatus (*ofDifference)(const Kpl16s*, const Kpl16s*, int, Result*, int)) {
-  auto check = [&](const Signal<Kpl16s>& a, const Signal<Kpl16s>& b) {
+  auto expect = [&](const Signal<Kpl16s>& a, const Signal<Kpl16s>& b) {
     const Real expected[] = {exactNorm<Kpl16s>(norm, a, nullptr), exactNorm(norm, a, &b)};
     for (int factor : kScaleFactors) {
       Result results[2];
@@ -67,8 +67,8 @@ void expectScaled(Norm norm, KplStatus (*ofOne)(const Kpl16s*, int, Result*, int
       }
     }
   };
-  forEachPair<Kpl16s, Kpl16s>(check);
-  check(Signal(std::vector<Kpl16s>(600001, INT16_MIN)), Signal(std::vector<Kpl16s>(600001, INT16_MAX)));
+  forEachPair<Kpl16s, Kpl16s>(expect);
+  expect(Signal(std::vector<Kpl16s>(600001, INT16_MIN)), Signal(std::vector<Kpl16s>(600001, INT16_MAX)));
 }
 
 TEST(Norm, ScaledResultsRoundDownAndSaturate) {

@@ -70,7 +70,7 @@ TEST(Sum, OnlyTheFastHintAccumulatesInSinglePrecision) {
 /// Compares with the exact sum, or with the exact mean, under every kind of scale factor.
 template <class T, class Result>
 void expectScaled(KplStatus (*function)(const T*, int, Result*, int), bool mean = false) {
-  auto check = [&](const Signal<T>& x) {
+  auto expect = [&](const Signal<T>& x) {
     const Exact value = exactSum(x) / Real(mean ? x.len() : 1);
     for (int factor : kScaleFactors) {
       Result result;
@@ -80,8 +80,8 @@ void expectScaled(KplStatus (*function)(const T*, int, Result*, int), bool mean 
           << "factor " << factor;
     }
   };
-  forEachSignal<T>(check);
-  check(Signal(std::vector(600001, loadAs<T>(std::array{kMin<PartOf<T>>, kMin<PartOf<T>>}.data()))));
+  forEachSignal<T>(expect);
+  expect(Signal(std::vector(600001, loadAs<T>(std::array{kMin<PartOf<T>>, kMin<PartOf<T>>}.data()))));
 }
 
 TEST(Sum, IntegerSumsAndMeansAreExactBeforeScaling) {

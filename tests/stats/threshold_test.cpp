@@ -18,7 +18,7 @@ template <class T, class... Args>
 using Forms = std::pair<KplStatus (*)(const T*, T*, int, Args...), KplStatus (*)(T*, int, Args...)>;
 
 template <class T, class... Args>
-void check(Forms<T, Args...> forms, auto reference, std::type_identity_t<Args>... args) {
+void expectForms(Forms<T, Args...> forms, auto reference, std::type_identity_t<Args>... args) {
   expectElementWise(forms.first, forms.second, reference, 0, args...);
 }
 
@@ -26,19 +26,15 @@ template <class T>
 void expectRealForms(T level, Forms<T, T> lt, Forms<T, T> gt, Forms<T, T> ltAbs, Forms<T, T> gtAbs,
                      Forms<T, T, T> ltAbsVal, Forms<T, T, T, T, T> ltValGtVal) {
   auto isSmall = [=](T x) { return nearest<T>(std::abs(Real(x))) < level; };
-  check(lt, atLeast(level), level);
-  check(gt, atMost(level), level);
-  check(
-      ltAbs, [=](T x) { return T(!isSmall(x) ? x
-                                 : x < 0     ? -level
-                                             : level); }, level);
-  check(
-      gtAbs, [=](T x) { return std::clamp<T>(x, -level, level); }, level);
-  check(ltAbsVal, replacing(isSmall, T{7}), level, 7);
-  check(
-      ltValGtVal, [=](T x) { return T(x < 0       ? 7
-                                      : x > level ? 9
-                                                  : x); }, 0, 7, level, 9);
+  auto raised = [=](T x) { return isSmall(x) ? T(x < 0 ? -level : level) : x; };
+  auto clamped = [=](T x) { return std::clamp<T>(x, -level, level); };
+  auto replacedOutside = [=](T x) { return x < 0 ? T{7} : x > level ? T{9} : x; };
+  expectForms(lt, atLeast(level), level);
+  expectForms(gt, atMost(level), level);
+  expectForms(ltAbs, raised, level);
+  expectForms(gtAbs, clamped, level);
+  expectForms(ltAbsVal, replacing(isSmall, T{7}), level, 7);
+  expectForms(ltValGtVal, replacedOutside, 0, 7, level, 9);
 }
 
 TEST(Threshold, RealFormsMatchTheirDefinitions) {
@@ -69,10 +65,10 @@ TEST(Threshold, RealFormsMatchTheirDefinitions) {
 template <class T>
 void expectOperatorAndValueForms(T level, Forms<T, T, KplCmpOp> byOperator, Forms<T, T, T> ltVal,
                                  Forms<T, T, T> gtVal) {
-  check(byOperator, atLeast(level), level, kplCmpLess);
-  check(byOperator, atMost(level), level, kplCmpGreater);
-  check(ltVal, replacing([=](T x) { return x < level; }, T{7}), level, 7);
-  check(gtVal, replacing([=](T x) { return x > level; }, T{7}), level, 7);
+  expectForms(byOperator, atLeast(level), level, kplCmpLess);
+  expectForms(byOperator, atMost(level), level, kplCmpGreater);
+  expectForms(ltVal, replacing([=](T x) { return x < level; }, T{7}), level, 7);
+  expectForms(gtVal, replacing([=](T x) { return x > level; }, T{7}), level, 7);
 }
 
 TEST(Threshold, OperatorAndValueFormsMatchTheirDefinitions) {
@@ -137,10 +133,11 @@ void expectComplexForms(Level level, Real tolerance, Forms<T, Level, KplCmpOp> b
   auto raised = [=](T z) { return inside(z) ? onCircle(z, level) : z; };
   auto lowered = [=](T z) { return outside(z) ? onCircle(z, level) : z; };
   expectElementWise(byOperator.first, byOperator.second, raised, tolerance, level, kplCmpLess);
+  expectElementWise(byOperator.first, byOperator.second, lowered, tolerance, level, kplCmpGreater);
   expectElementWise(lt.first, lt.second, raised, tolerance, level);
   expectElementWise(gt.first, gt.second, lowered, tolerance, level);
-  check(ltVal, replacing(inside, T{7, 9}), level, {7, 9});
-  check(gtVal, replacing(outside, T{7, 9}), level, {7, 9});
+  expectForms(ltVal, replacing(inside, T{7, 9}), level, {7, 9});
+  expectForms(gtVal, replacing(outside, T{7, 9}), level, {7, 9});
 }
 
 TEST(Threshold, ComplexFormsCompareMagnitudes) {

@@ -60,13 +60,13 @@ TEST(Hilbert, SizesAndBadArguments) {
   EXPECT_EQ(specBytes, complex[0] + real[0] + 48);
   EXPECT_EQ(bufferBytes, std::max({complex[1], complex[2], real[1], real[2]}) + 16);
 
-  Guarded<> memory(specBytes), buffer(bufferBytes);
-  auto* const pSpec = reinterpret_cast<HilbertSpec_32f32fc*>(memory.data());
-  EXPECT_EQ(kplsHilbertInit_32f32fc(0, 0, pSpec, nullptr), kplStatusNullPointer);
-  EXPECT_EQ(kplsHilbertInit_32f32fc(0, 0, pSpec, buffer), kplStatusSize);
-  ASSERT_EQ(kplsHilbertInit_32f32fc(1, 0, pSpec, buffer), kplStatusOk);
-  EXPECT_EQ(std::memcmp(pSpec, "FAMC", 4), 0);
-  const auto* const pForeign = reinterpret_cast<HilbertSpec_64f64fc*>(pSpec);
+  const Record<HilbertSpec_32f32fc> spec(specBytes, kAtEnd);
+  const Guarded<> buffer(bufferBytes);
+  EXPECT_EQ(kplsHilbertInit_32f32fc(0, 0, spec, nullptr), kplStatusNullPointer);
+  EXPECT_EQ(kplsHilbertInit_32f32fc(0, 0, spec, buffer), kplStatusSize);
+  ASSERT_EQ(kplsHilbertInit_32f32fc(1, 0, spec, buffer), kplStatusOk);
+  EXPECT_EQ(std::memcmp(spec.data(), "FAMC", 4), 0);
+  const auto* const pForeign = reinterpret_cast<HilbertSpec_64f64fc*>(spec.get());
   Guarded<Kpl64fc> data(1);
   EXPECT_EQ(kplsHilbert_64f64fc(parts(data.data()), data, pForeign, nullptr), kplStatusNullPointer);
   EXPECT_EQ(kplsHilbert_64f64fc(parts(data.data()), data, pForeign, buffer), kplStatusContextMismatch);
