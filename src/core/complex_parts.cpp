@@ -1,3 +1,4 @@
+// Taking complex values apart and putting them together.
 #include "j5/core/complex_parts.h"
 #include "core/check.h"
 #include "core/simd/map.h"

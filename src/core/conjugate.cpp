@@ -1,3 +1,4 @@
+// Conjugates, and the whole spectrum from the packed half of a real one.
 #include "j5/core/conjugate.h"
 #include "core/check.h"
 #include "core/copy.h"

@@ -1,3 +1,4 @@
+// Copying strings of bits.
 #include "j5/core/copy_bits.h"
 
 #include "core/check.h"

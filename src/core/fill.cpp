@@ -1,3 +1,4 @@
+// Filling an array with zeros or with one value.
 #include "core/cache.h"
 #include "core/check.h"
 #include "core/copy.h"

@@ -1,3 +1,4 @@
+// Bitwise operations.
 #include "j5/core/logic.h"
 
 #include <functional>

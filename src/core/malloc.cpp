@@ -1,3 +1,4 @@
+// Allocation by element type.
 #include <kplcore.h>
 
 #include "core/types.h"

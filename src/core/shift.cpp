@@ -1,3 +1,4 @@
+// Shifts by a constant count.
 #include "j5/core/shift.h"
 #include "core/check.h"
 #include "core/copy.h"

@@ -1,7 +1,9 @@
+// Reversing the bytes of each element.
 #include "j5/core/swap_bytes.h"
 #include "core/check.h"
 #include "core/in_place.h"
 #include "core/simd/map.h"
+#include "core/simd/transpose.h"
 
 namespace kpl {
 namespace {
@@ -24,16 +26,15 @@ V reverseBytes(V v) {
 
 template <class T>
 void swapBytes(const T* pSrc, T* pDst, Count len) {
-  mapStreaming(
-      streams(pSrc, pDst, len), [](Vec<T> v) { return reverseBytes(v); }, len, pDst, pSrc);
+  const auto op = [](Vec<T> v) { return reverseBytes(v); };
+  mapStreaming(streams(pSrc, pDst, len), op, len, pDst, pSrc);
 }
 
 /// Ones in the bytes of vector k of a run of triples that stand at `place` in their triple.
 template <int k, int place>
-constexpr Vec<Kpl8u> kPlaceMask = []<int... i>(std::integer_sequence<int, i...>) {
-  return Vec<Kpl8u>{((16 * k + i) % 3 == place ? 0xFF : 0)...};
-}
-(std::make_integer_sequence<int, 16>{});
+constexpr Vec<Kpl8u> kPlaceMask = tabulateLanes<Kpl8u>([](int i) -> Kpl8u {
+  return (16 * k + i) % 3 == place ? 0xFF : 0;
+});
 
 /// Sixteen triples fill three vectors. A first byte comes from two places further on, a third from two places back.
 template <Stores stores>

@@ -51,9 +51,7 @@ inline Count bytesToBoundary(const void* p, Count boundary = 16) {
 }
 
 /// How many bytes p lies past a multiple of `boundary`.
-inline Count misalignment(const void* p, Count boundary = 16) {
-  return reinterpret_cast<uintptr_t>(p) & (boundary - 1);
-}
+inline Count misalignment(const void* p, Count boundary = 16) { return -bytesToBoundary(p, boundary) & (boundary - 1); }
 
 inline bool isAligned(const void* p, Count boundary = 16) { return bytesToBoundary(p, boundary) == 0; }
 

@@ -1,3 +1,4 @@
+// The library's version record.
 #include "j5/core/library.h"
 
 namespace kpl {

@@ -2,6 +2,7 @@
 #include "j5/gen/jaehne.h"
 
 #include "core/check.h"
+#include "core/chunks.h"
 #include "core/simd/map.h"
 #include "gen/samples.h"
 #include "j5/arith/mul.h"
@@ -42,8 +43,7 @@ KplStatus jaehne(T* pDst, int len, T magn, auto sine, auto... convert) {
 
   const auto c = static_cast<Real>(kPi / 2 / len);
   alignas(64) Real block[kBlock];
-  for (Count i = 0; i < len; i += kBlock) {
-    const int count = std::min<Count>(kBlock, len - i);
+  forEachChunk(kBlock, len, [&](Count i, int count) {
     quadraticPhases(c, i, count, block);
     sine(block, block, count);
     if constexpr (std::floating_point<T>) {
@@ -56,7 +56,7 @@ KplStatus jaehne(T* pDst, int len, T magn, auto sine, auto... convert) {
       j5_kplsMulC_64f_I(scale, block, count);
     }
     (convert(block, pDst + i, count, kplRoundNearestEven, 0), ...);
-  }
+  });
   return kplStatusOk;
 }
 

@@ -2,6 +2,7 @@
 #include "j5/gen/tone.h"
 
 #include "core/check.h"
+#include "core/chunks.h"
 #include "core/simd/block.h"
 #include "gen/phase.h"
 #include "gen/recurrence.h"
@@ -12,7 +13,6 @@ namespace kpl {
 namespace {
 
 using namespace gen;
-using Doubles = Vec<Kpl64f>;
 
 /// The kernels make two vectors a step, and that is the lag of their recurrence: no value depends on one of its step.
 template <class Real>
@@ -138,10 +138,10 @@ KplStatus tone(auto trig, T* pDst, int len, double magn, double rFreq, RealFor<T
     return kplStatusOk;
   }
   constexpr Count kBlock = std::same_as<RealFor<T>, Kpl64f> ? 2048 : 1024;
-  for (Count i = 0; i < len; i += kBlock) {
+  forEachChunk(kBlock, len, [&](Count i, Count count) {
     const auto start = startTone<T>(trig, magn, i * omega + phase, (i + 1) * omega + phase, omega);
-    fastToneBlock(start, pDst + i, std::min(kBlock, len - i));
-  }
+    fastToneBlock(start, pDst + i, count);
+  });
   return kplStatusOk;
 }
 

@@ -10,7 +10,6 @@ namespace kpl {
 namespace {
 
 using namespace gen;
-using Doubles = Vec<Kpl64f>;
 
 /// The wave falls from `height` to `-height` over the first `fall` radians and rises over the other `rise`.
 struct Shape {

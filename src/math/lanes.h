@@ -10,16 +10,6 @@
 
 #include "core/scale.h"
 
-namespace kpl {
-
-using Floats = Vec<float>;
-using Doubles = Vec<double>;
-using Words = Vec<uint32_t>;  ///< The bit patterns of four floats.
-using Longs = Vec<uint64_t>;  ///< The bit patterns of two doubles.
-using Ints = Vec<int32_t>;
-
-}  // namespace kpl
-
 namespace kpl::math {
 
 /// The number of stored fraction bits, and the exponent field of 1.

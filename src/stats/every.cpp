@@ -1,3 +1,4 @@
+// The larger or the smaller of two vectors, element by element.
 #include "j5/stats/every.h"
 
 #include "core/in_place.h"

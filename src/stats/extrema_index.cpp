@@ -56,7 +56,7 @@ constexpr auto j5_ownqn_MinIndx_32s = firstExtreme<Smallest, Value, Kpl32s>;
 // yield a zero whose bits no element has; the first extreme element then stands.
 
 template <class T>
-bool holdsNaN(const T* pSrc, Count len) {
+bool holdsNan(const T* pSrc, Count len) {
   const auto step = [](Vec<T>& found, Vec<T> x) { found = bitOr(found, x != x); };
   return any(reduce(step, Vec<T>{}, len, pSrc));
 }
@@ -105,7 +105,7 @@ Found<Kpl32f> singleIndex(const Kpl32f* pSrc, Count len) {
   const Count head = unalignedLength(pSrc);
   if (first.index < head) return first;
   const Count bodyEnd = len - (len - head) % 8;
-  if (first.index >= bodyEnd || holdsNaN(pSrc, len)) return first;
+  if (first.index >= bodyEnd || holdsNan(pSrc, len)) return first;
   const Count start = first.index - (first.index - head) % kBlock, count = std::min(kBlock, bodyEnd - start);
   const Kpl32f zero = blockExtreme(loadOne(pSrc), pSrc + start, count);
   const Count position = j5_ownsIndx_32f_J5(zero, pSrc + start, count);
@@ -118,7 +118,7 @@ Found<Kpl64f> doubleIndex(const Kpl64f* pSrc, Count len) {
   const auto first = firstExtreme<Order, Value>(pSrc, len);
   if (first.value != 0) return first;
   if (len < 32 || !isAligned(pSrc, 8)) return {zeroOfShortVector<Order>(pSrc, len), first.index};
-  if (holdsNaN(pSrc, len)) return first;
+  if (holdsNan(pSrc, len)) return first;
 
   const Count head = elementsToBoundary(pSrc);
   const Kpl64f zero = lastExtreme<Order>(loadOne(pSrc), pSrc + head, len - head);

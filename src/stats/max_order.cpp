@@ -1,3 +1,4 @@
+// The binary order of the largest magnitude.
 #include "j5/stats/max_order.h"
 
 #include <functional>

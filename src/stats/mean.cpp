@@ -1,3 +1,4 @@
+// Means, from the sums.
 #include "j5/stats/mean.h"
 
 #include "j5/stats/sum.h"

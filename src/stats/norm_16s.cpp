@@ -63,8 +63,8 @@ T floorScaled(Kpl64f x, int scaleFactor) {
 
 template <class T>
 KplStatus scaledNorm(T* pNorm, int scaleFactor, auto kernel, auto... args) {
-  return reduceInto(
-      pNorm, [=](auto... a) { return floorScaled<T>(kernel(a...), scaleFactor); }, args...);
+  const auto scaledKernel = [=](auto... a) { return floorScaled<T>(kernel(a...), scaleFactor); };
+  return reduceInto(pNorm, scaledKernel, args...);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Subtracting an offset and dividing by a constant.
 #include "j5/stats/normalize.h"
 
 #include "core/check.h"
@@ -35,10 +36,8 @@ constexpr auto j5_kplsNrmlz_16sc_J5 = normalizeScaled<Kpl16sc>;
 
 template <class T>
 KplStatus floatingForm(auto kernel, const T* pSrc, T* pDst, int len, T vSub, PartOf<T> vDiv) {
-  if (const KplStatus error = check(pSrc, pDst, Length{len})) return error;
-  if (abs(splat(vDiv))[0] < std::numeric_limits<PartOf<T>>::min()) return kplStatusDivideByZero;
-  kernel(pSrc, pDst, len, vSub, vDiv);
-  return kplStatusOk;
+  const bool tiny = abs(splat(vDiv))[0] < std::numeric_limits<PartOf<T>>::min();
+  return checkedUnless(tiny ? kplStatusDivideByZero : kplStatusOk, kernel, pSrc, pDst, Length{len}, vSub, vDiv);
 }
 
 template <class T>

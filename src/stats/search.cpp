@@ -1,3 +1,4 @@
+// Counting elements in a range and zero crossings, and finding the nearest entry of a table.
 #include "j5/stats/search.h"
 
 #include "stats/exact_sum.h"

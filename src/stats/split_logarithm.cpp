@@ -15,7 +15,7 @@ struct SplitConstant {
 };
 
 /// -ln c for c from 1/2 to 1, by the series of 2 atanh((1 - c) / (1 + c)) in quadruple precision.
-consteval SplitConstant negatedLogarithm(Kpl64f c) {
+constexpr SplitConstant negatedLogarithm(Kpl64f c) {
   const __float128 z = __float128{1 - c} / (1 + c);
   __float128 sum = 0, power = z;
   for (int n = 1; n < 80; n += 2, power *= z * z) sum += 2 * power / n;
@@ -32,12 +32,11 @@ constexpr auto ftabln = [] {
   return table;
 }();
 
-constexpr auto dtabln = []() consteval {
+constexpr auto dtabln = [] {
   std::array<SplitConstant, 65> table;
   for (int i = 0; i < 65; ++i) table[i] = negatedLogarithm(ftabln[i]);
   return table;
-}
-();
+}();
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/fp_state.h"
+
 namespace kpl::test {
 namespace {
 

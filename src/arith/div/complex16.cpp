@@ -53,7 +53,8 @@ Vec<Kpl16sc> quotient(Vec<Kpl16sc> d, Vec<Kpl16sc> x, Reals inverseNorm, auto ro
   return narrow<Kpl16s>(interleave(part(dotProduct(d, x)), part(crossProduct(d, x))));
 }
 
-KplStatus j5_ownkplsDiv_16sc(const Kpl16sc* pSrc1, const Kpl16sc* pSrc2, Kpl16sc* pDst, Count len, int scaleFactor) {
+[[gnu::flatten]] KplStatus j5_ownkplsDiv_16sc(const Kpl16sc* pSrc1, const Kpl16sc* pSrc2, Kpl16sc* pDst, Count len,
+                                              int scaleFactor) {
   ZeroDivisors zeros;
   const auto op = [&](Vec<Kpl16sc> d, Vec<Kpl16sc> x) {
     // The numerators of a zero divisor are 0, so any finite inverse gives (0, 0).
@@ -76,7 +77,7 @@ KplStatus vanish(const Kpl16sc* pDivisors, Kpl16sc* pDst, Count len) {
 }
 
 template <auto round>
-void divideByConstant(const Kpl16sc* pSrc, Kpl16sc val, Kpl16sc* pDst, Count len, int scaleFactor) {
+[[gnu::flatten]] void divideByConstant(const Kpl16sc* pSrc, Kpl16sc val, Kpl16sc* pDst, Count len, int scaleFactor) {
   const Vec<Kpl16sc> d = splat(val);
   const Reals inverseNorm = scaledInverseNorm(d, scaleFactor);
   map<1>([=](Vec<Kpl16sc> x) { return quotient(d, x, inverseNorm, round); }, len, pDst, pSrc);

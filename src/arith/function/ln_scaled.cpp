@@ -56,7 +56,7 @@ auto inWideLanes(auto op, auto x) { return op(x); }
 /// The shared division changes the last bit now and then, so it is part of the result which elements get it: the whole
 /// groups from the first 16-byte boundary of a chunk, if the chunk is long and both arrays reach a boundary together.
 template <class T>
-void logarithms(const T* pSrc, T* pDst, Count len, int scaleFactor, Count chunk) {
+[[gnu::flatten]] void logarithms(const T* pSrc, T* pDst, Count len, int scaleFactor, Count chunk) {
   const ScaledLogarithm ln(scaleFactor);
   const auto direct = [ln](auto x) {
     return inWideLanes([ln](auto wide) { return each([ln](Ints v) { return ln.direct(v); }, wide); }, x);

@@ -40,11 +40,9 @@ Floats coarsePhase(Floats re, Floats im) {
 
 template <class... S>
 void phasesAsFloats(Count len, Kpl32f* pDst, const S*... pSrc) {
-  clearingFlags(mxcsr::kInvalid, mxcsr::kInvalid | mxcsr::kUnderflow, [=] {
-    mapSideBySide<4 / sizeof...(S)>(
-        [](auto... z) { return onFloats([](Floats re, Floats im) { return phase(re, im); }, z...); }, len, pDst,
-        pSrc...);
-  });
+  const auto phases = [](auto... z) { return onFloats([](Floats re, Floats im) { return phase(re, im); }, z...); };
+  const auto work = [=] { mapSideBySide<4 / sizeof...(S)>(phases, len, pDst, pSrc...); };
+  clearingFlags(mxcsr::kInvalid, mxcsr::kInvalid | mxcsr::kUnderflow, work);
 }
 
 /// For the factors at which a scaled phase outgrows the 32-bit conversion. Halves round away from zero.
@@ -57,7 +55,8 @@ Kpl16sc elementAt(Count i, const Kpl16sc* pSrc) { return loadOne(pSrc + i); }
 Kpl16sc elementAt(Count i, const Kpl16s* pRe, const Kpl16s* pIm) { return {loadOne(pRe + i), loadOne(pIm + i)}; }
 
 void roundAngles(auto angle, Count len, Kpl16s* pDst, const auto*... pSrc) {
-  mapSideBySide<2>([angle](auto... z) { return roundInRange<Kpl16s>(onFloats(angle, z...)); }, len, pDst, pSrc...);
+  const auto op = [angle](auto... z) { return roundInRange<Kpl16s>(onFloats(angle, z...)); };
+  mapSideBySide<2>(op, len, pDst, pSrc...);
 }
 
 template <class... S>

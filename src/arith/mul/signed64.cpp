@@ -29,8 +29,8 @@ Dyadic takeApart(Kpl64f value) {
   const int biasedExponent = bits >> 52 & 0x7FF;
   const Kpl64s fraction = bits & (kHiddenBit - 1);
   const Kpl64s magnitude = biasedExponent == 0 ? fraction : kHiddenBit + fraction;
-  const bool isNaN = biasedExponent == 0x7FF && fraction != 0;
-  return {bits < 0 || isNaN ? -magnitude : magnitude, std::max(biasedExponent, 1) - 1075};
+  const bool isNan = biasedExponent == 0x7FF && fraction != 0;
+  return {bits < 0 || isNan ? -magnitude : magnitude, std::max(biasedExponent, 1) - 1075};
 }
 
 }  // namespace

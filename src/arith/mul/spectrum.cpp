@@ -1,3 +1,4 @@
+// Products of the packed spectra of real signals.
 #include "j5/arith/mul_spectrum.h"
 
 #include "arith/mul/spectrum.h"

@@ -1,3 +1,4 @@
+// Conversions from and to half precision.
 #include "core/check.h"
 #include "core/convert/conversion.h"
 #include "core/convert/rounding.h"

@@ -1,3 +1,4 @@
+// Conversions between integer types.
 #include "core/check.h"
 #include "core/convert/conversion.h"
 #include "core/convert/packed24.h"

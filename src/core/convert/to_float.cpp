@@ -1,3 +1,4 @@
+// Conversions with floating-point results.
 #include "core/check.h"
 #include "core/convert/conversion.h"
 #include "core/convert/packed24.h"
@@ -26,8 +27,8 @@ constexpr bool kStreams = std::same_as<Dst, Kpl64f> && (std::same_as<Src, Kpl16s
 template <class Src, class Dst>
 void toReal(const Src* pSrc, Dst* pDst, Count len) {
   const bool streaming = kStreams<Src, Dst> && outgrowsCache(pSrc, pDst, len);
-  mapStreaming(
-      streaming, [](auto x) { return converted<Dst>(x); }, len, pDst, pSrc);
+  const auto op = [](auto x) { return converted<Dst>(x); };
+  mapStreaming(streaming, op, len, pDst, pSrc);
 }
 
 template <class Src, class Dst>

@@ -1,3 +1,4 @@
+// Conversions from floating point to integers.
 #include "core/check.h"
 #include "core/convert/conversion.h"
 #include "core/convert/packed24.h"
@@ -55,8 +56,8 @@ void toInteger(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
 
 template <class Src, class Dst>
 void roundOrTruncate(const Src* pSrc, Dst* pDst, Count len, bool round, int scaleFactor) {
-  (round ? toInteger<kplRoundNearestEven, Src, Dst> : toInteger<kplRoundTowardZero, Src, Dst>)(pSrc, pDst, len,
-                                                                                               scaleFactor);
+  const auto kernel = round ? toInteger<kplRoundNearestEven, Src, Dst> : toInteger<kplRoundTowardZero, Src, Dst>;
+  kernel(pSrc, pDst, len, scaleFactor);
 }
 
 template <auto evenOrZero, auto halfAway>

@@ -2,6 +2,9 @@
 //
 // A source is an array or `repeat(constant)`; the operation takes and returns blocks (see block.h). The destination may
 // be one of the sources. No access leaves the arrays, and they may lie at any byte address.
+//
+// g++ ignores `flatten` on a function that is always inlined, as these are. A kernel whose operation is so large that
+// it would stay a call says `flatten` itself.
 #pragma once
 
 #include "core/simd/block.h"

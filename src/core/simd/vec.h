@@ -22,6 +22,12 @@ struct VecOf {
 template <class T>
 using Vec = typename detail::VecOf<PartOf<T>>::type;
 
+using Floats = Vec<Kpl32f>;
+using Doubles = Vec<Kpl64f>;
+using Ints = Vec<Kpl32s>;
+using Words = Vec<Kpl32u>;  ///< also the bit patterns of four floats
+using Longs = Vec<Kpl64u>;  ///< also the bit patterns of two doubles
+
 /// How many T a vector holds.
 template <class T>
 inline constexpr int kLanes = 16 / sizeof(T);

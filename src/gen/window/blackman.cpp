@@ -7,7 +7,6 @@ namespace kpl {
 namespace {
 
 using namespace gen;
-using Doubles = Vec<Kpl64f>;
 
 /// The double angle needs no cosine of its own: with C = cos(n theta) / 2, the weight is (p - C) + q C^2.
 template <class Real>

@@ -68,10 +68,8 @@ constexpr auto j5_Kaiser_64fc = kaiser64<Kpl64fc>;
 
 template <class T>
 KplStatus kaiser(auto kernel, const T* pSrc, T* pDst, int len, RealFor<T> alpha) {
-  if (const KplStatus error = check(pSrc, pDst, Length{len})) return error;
-  if (betaOf(alpha, len) > (std::same_as<PartOf<T>, Kpl32f> ? 38 : 308)) return kplStatusKaiserAlpha;
-  kernel(pSrc, pDst, len, alpha);
-  return kplStatusOk;
+  const bool tooSharp = betaOf(alpha, len) > (std::same_as<PartOf<T>, Kpl32f> ? 38 : 308);
+  return checkedUnless(tooSharp ? kplStatusKaiserAlpha : kplStatusOk, kernel, pSrc, pDst, Length{len}, alpha);
 }
 
 }  // namespace

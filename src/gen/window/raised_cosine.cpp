@@ -7,7 +7,6 @@ namespace kpl {
 namespace {
 
 using namespace gen;
-using Doubles = Vec<Kpl64f>;
 
 enum Kind { kHann, kHamming };
 

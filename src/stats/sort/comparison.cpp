@@ -1,3 +1,4 @@
+// The sorts that need no buffer.
 #include "core/check.h"
 #include "j5/stats/sort.h"
 #include "stats/sort/counting.h"

@@ -1,3 +1,4 @@
+// Radix sorts that leave the values alone and give their order as indices.
 #include "core/check.h"
 #include "j5/stats/sort_radix.h"
 #include "stats/sort/radix.h"

@@ -1,3 +1,4 @@
+// The buffer sizes of the radix sorts.
 #include "core/check.h"
 #include "j5/stats/sort_radix.h"
 #include "stats/sort/radix.h"

@@ -1,3 +1,4 @@
+// Radix sorts of values in place.
 #include "core/check.h"
 #include "j5/stats/sort_radix.h"
 #include "stats/sort/counting.h"

@@ -1,3 +1,4 @@
+// The k largest samples of a stream, with their positions.
 #include "j5/stats/top_k.h"
 
 #include <functional>
@@ -102,8 +103,8 @@ void selectByRadix(const SampleBlock<T> block, TopKList<T> list, Kpl8u* pBuffer)
   if (old > 0) {
     for (Count i = 0; i < list.len; ++i) list.set(i, pSorted[i]);
   } else {
-    Merger merger(
-        list, [](T a, T b) { return rankKey(a) < rankKey(b); }, pSpare);
+    const auto outranks = [](T a, T b) { return rankKey(a) < rankKey(b); };
+    Merger merger(list, outranks, pSpare);
     for (Count i = 0; i < len && merger.open(); ++i) merger.offer(pSorted[i]);
     merger.finish();
   }
