@@ -101,7 +101,7 @@ struct Gauss {
 };
 
 template <class State>
-KplStatus reportSize(int* pSize) {
+KplStatus reportStateSize(int* pSize) {
   static_assert(sizeof(State) <= State::kReportedSize);
   if (!pSize) return kplStatusNullPointer;
   storeOne(pSize, State::kReportedSize);
@@ -127,10 +127,10 @@ template <template <class> class Distribution, class T>
 
 }  // namespace
 
-KplStatus j5_kplsRandUniformGetSize_8u(int* pSize) { return reportSize<Uniform<Kpl8u>>(pSize); }
-KplStatus j5_kplsRandUniformGetSize_16s(int* pSize) { return reportSize<Uniform<Kpl16s>>(pSize); }
-KplStatus j5_kplsRandUniformGetSize_32f(int* pSize) { return reportSize<Uniform<Kpl32f>>(pSize); }
-KplStatus j5_kplsRandUniformGetSize_64f(int* pSize) { return reportSize<Uniform<Kpl64f>>(pSize); }
+KplStatus j5_kplsRandUniformGetSize_8u(int* pSize) { return reportStateSize<Uniform<Kpl8u>>(pSize); }
+KplStatus j5_kplsRandUniformGetSize_16s(int* pSize) { return reportStateSize<Uniform<Kpl16s>>(pSize); }
+KplStatus j5_kplsRandUniformGetSize_32f(int* pSize) { return reportStateSize<Uniform<Kpl32f>>(pSize); }
+KplStatus j5_kplsRandUniformGetSize_64f(int* pSize) { return reportStateSize<Uniform<Kpl64f>>(pSize); }
 
 KplStatus j5_kplsRandUniformInit_8u(RandUniformState_8u* pState, Kpl8u low, Kpl8u high, Kpl32u seed) {
   return init(pState, Uniform<Kpl8u>::make(low, high, seed));
@@ -158,10 +158,10 @@ KplStatus j5_kplsRandUniform_64f(Kpl64f* pDst, int len, RandUniformState_64f* pS
   return generate<Uniform>(pDst, len, pState);
 }
 
-KplStatus j5_kplsRandGaussGetSize_8u(int* pSize) { return reportSize<Gauss<Kpl8u>>(pSize); }
-KplStatus j5_kplsRandGaussGetSize_16s(int* pSize) { return reportSize<Gauss<Kpl16s>>(pSize); }
-KplStatus j5_kplsRandGaussGetSize_32f(int* pSize) { return reportSize<Gauss<Kpl32f>>(pSize); }
-KplStatus j5_kplsRandGaussGetSize_64f(int* pSize) { return reportSize<Gauss<Kpl64f>>(pSize); }
+KplStatus j5_kplsRandGaussGetSize_8u(int* pSize) { return reportStateSize<Gauss<Kpl8u>>(pSize); }
+KplStatus j5_kplsRandGaussGetSize_16s(int* pSize) { return reportStateSize<Gauss<Kpl16s>>(pSize); }
+KplStatus j5_kplsRandGaussGetSize_32f(int* pSize) { return reportStateSize<Gauss<Kpl32f>>(pSize); }
+KplStatus j5_kplsRandGaussGetSize_64f(int* pSize) { return reportStateSize<Gauss<Kpl64f>>(pSize); }
 
 KplStatus j5_kplsRandGaussInit_8u(RandGaussState_8u* pState, Kpl8u mean, Kpl8u stdDev, Kpl32u seed) {
   return init(pState, Gauss<Kpl8u>::make(mean, stdDev, seed));

@@ -10,8 +10,6 @@
 namespace kpl {
 namespace {
 
-using Floats = Vec<Kpl32f>;
-
 struct Angle {
   Kpl64f cosine, sine;
 

@@ -19,12 +19,11 @@ Word differingBits(Word a, Word b) {
 }
 
 Kpl64u distance(const Kpl8u* pA, const Kpl8u* pB, Count size) {
-  using Words = Vec<Kpl64u>;
-  const auto vectorAt = [=](Count i) { return differingBits(loadAs<Words>(pA + i), loadAs<Words>(pB + i)); };
-  const auto sumBytes = [](Words bytes) { return as<Kpl64u>(_mm_sad_epu8(raw(bytes), __m128i{})); };
+  const auto vectorAt = [=](Count i) { return differingBits(loadAs<Longs>(pA + i), loadAs<Longs>(pB + i)); };
+  const auto sumBytes = [](Longs bytes) { return as<Kpl64u>(_mm_sad_epu8(raw(bytes), __m128i{})); };
 
   Count i = 0;
-  Words sums{};
+  Longs sums{};
   for (; i + 64 <= size; i += 64) {
     sums += sumBytes(vectorAt(i) + vectorAt(i + 16) + vectorAt(i + 32) + vectorAt(i + 48));
   }

@@ -45,9 +45,9 @@ constexpr auto j5_kplsIIRAR32f_16s_Sfs = filterArbitrary<Kpl32f, Kpl16s>;
 constexpr auto j5_ownkplsIIRBQOne32f_16s_Sfs = j5_ownsIIRBQOne32f_16s;
 constexpr auto j5_kplsIIRBQ32f_16s_Sfs = filterCascade<Kpl32f, Kpl16s, j5_ownkplsIIRBQOne32f_16s_Sfs>;
 
-using Floats =
+using OnFloats =
     Iir<Kpl32f, Kpl32f, filterArbitrary<Kpl32f, Kpl32f>, filterCascade<Kpl32f, Kpl32f>, filterDirectForm1_32f>;
-using Shorts = Iir<Kpl32f, Kpl16s, j5_kplsIIRAR32f_16s_Sfs, j5_kplsIIRBQ32f_16s_Sfs>;
+using OnShorts = Iir<Kpl32f, Kpl16s, j5_kplsIIRAR32f_16s_Sfs, j5_kplsIIRBQ32f_16s_Sfs>;
 
 }  // namespace
 }  // namespace iir
@@ -57,65 +57,65 @@ using namespace iir;
 // ---- Kpl32f samples.
 
 KplStatus j5_kplsIIRGetStateSize_32f(int order, int* pSize) {
-  return Arbitrary::getSize(Floats::kArbitrary, order, pSize);
+  return Arbitrary::getSize(OnFloats::kArbitrary, order, pSize);
 }
 KplStatus j5_kplsIIRInit_32f(IIRState** ppState, const Kpl32f* pTaps, int order, const Kpl32f* pDlyLine, Kpl8u* pBuf) {
-  return Arbitrary::init(Floats::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
+  return Arbitrary::init(OnFloats::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIRGetStateSize_BiQuad_32f(int numBq, int* pSize) {
-  return Cascade::getSize(Floats::kCascade, numBq, pSize);
+  return Cascade::getSize(OnFloats::kCascade, numBq, pSize);
 }
 KplStatus j5_kplsIIRInit_BiQuad_32f(IIRState** ppState, const Kpl32f* pTaps, int numBq, const Kpl32f* pDlyLine,
                                     Kpl8u* pBuf) {
-  return Cascade::init(Floats::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
+  return Cascade::init(OnFloats::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIR_32f(const Kpl32f* pSrc, Kpl32f* pDst, int len, IIRState* pState) {
-  return Floats::filter(pSrc, pDst, len, pState);
+  return OnFloats::filter(pSrc, pDst, len, pState);
 }
 KplStatus j5_kplsIIR_32f_I(Kpl32f* pSrcDst, int len, IIRState* pState) {
-  return Floats::filter(pSrcDst, pSrcDst, len, pState);
+  return OnFloats::filter(pSrcDst, pSrcDst, len, pState);
 }
 KplStatus j5_kplsIIR_32f_P(const Kpl32f* const* ppSrc, Kpl32f* const* ppDst, int len, int numChannels,
                            IIRState* const* ppState) {
-  return Floats::filterChannels(ppSrc, ppDst, len, numChannels, ppState);
+  return OnFloats::filterChannels(ppSrc, ppDst, len, numChannels, ppState);
 }
 KplStatus j5_kplsIIR_32f_IP(Kpl32f* const* ppSrcDst, int len, int numChannels, IIRState* const* ppState) {
-  return Floats::filterChannels(ppSrcDst, ppSrcDst, len, numChannels, ppState);
+  return OnFloats::filterChannels(ppSrcDst, ppSrcDst, len, numChannels, ppState);
 }
 KplStatus j5_kplsIIRGetDlyLine_32f(const IIRState* pState, Kpl32f* pDlyLine) {
-  return Floats::getDlyLine(pState, pDlyLine);
+  return OnFloats::getDlyLine(pState, pDlyLine);
 }
 KplStatus j5_kplsIIRSetDlyLine_32f(IIRState* pState, const Kpl32f* pDlyLine) {
-  return Floats::setDlyLine(pState, pDlyLine);
+  return OnFloats::setDlyLine(pState, pDlyLine);
 }
 
 // ---- Kpl16s samples.
 
 KplStatus j5_kplsIIRGetStateSize32f_16s(int order, int* pSize) {
-  return Arbitrary::getSize(Shorts::kArbitrary, order, pSize);
+  return Arbitrary::getSize(OnShorts::kArbitrary, order, pSize);
 }
 KplStatus j5_kplsIIRInit32f_16s(IIRState** ppState, const Kpl32f* pTaps, int order, const Kpl32f* pDlyLine,
                                 Kpl8u* pBuf) {
-  return Arbitrary::init(Shorts::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
+  return Arbitrary::init(OnShorts::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIRGetStateSize32f_BiQuad_16s(int numBq, int* pSize) {
-  return Cascade::getSize(Shorts::kCascade, numBq, pSize);
+  return Cascade::getSize(OnShorts::kCascade, numBq, pSize);
 }
 KplStatus j5_kplsIIRInit32f_BiQuad_16s(IIRState** ppState, const Kpl32f* pTaps, int numBq, const Kpl32f* pDlyLine,
                                        Kpl8u* pBuf) {
-  return Cascade::init(Shorts::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
+  return Cascade::init(OnShorts::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIR32f_16s_Sfs(const Kpl16s* pSrc, Kpl16s* pDst, int len, IIRState* pState, int scaleFactor) {
-  return Shorts::filter(pSrc, pDst, len, pState, scaleFactor);
+  return OnShorts::filter(pSrc, pDst, len, pState, scaleFactor);
 }
 KplStatus j5_kplsIIR32f_16s_ISfs(Kpl16s* pSrcDst, int len, IIRState* pState, int scaleFactor) {
-  return Shorts::filter(pSrcDst, pSrcDst, len, pState, scaleFactor);
+  return OnShorts::filter(pSrcDst, pSrcDst, len, pState, scaleFactor);
 }
 KplStatus j5_kplsIIRGetDlyLine32f_16s(const IIRState* pState, Kpl32f* pDlyLine) {
-  return Shorts::getDlyLine(pState, pDlyLine);
+  return OnShorts::getDlyLine(pState, pDlyLine);
 }
 KplStatus j5_kplsIIRSetDlyLine32f_16s(IIRState* pState, const Kpl32f* pDlyLine) {
-  return Shorts::setDlyLine(pState, pDlyLine);
+  return OnShorts::setDlyLine(pState, pDlyLine);
 }
 
 }  // namespace kpl

@@ -38,8 +38,8 @@ constexpr auto j5_kplsIIRAR32fc_16sc_Sfs = filterArbitrary<Kpl32fc, Kpl16sc>;
 constexpr auto j5_ownkplsIIRBQOne32fc_16sc_Sfs = j5_ownsIIRBQOne32fc_16sc;
 constexpr auto j5_kplsIIRBQ32fc_16sc_Sfs = filterCascade<Kpl32fc, Kpl16sc, j5_ownkplsIIRBQOne32fc_16sc_Sfs>;
 
-using Floats = Iir<Kpl32fc, Kpl32fc>;
-using Shorts = Iir<Kpl32fc, Kpl16sc, j5_kplsIIRAR32fc_16sc_Sfs, j5_kplsIIRBQ32fc_16sc_Sfs>;
+using OnFloats = Iir<Kpl32fc, Kpl32fc>;
+using OnShorts = Iir<Kpl32fc, Kpl16sc, j5_kplsIIRAR32fc_16sc_Sfs, j5_kplsIIRBQ32fc_16sc_Sfs>;
 
 }  // namespace
 }  // namespace iir
@@ -49,59 +49,59 @@ using namespace iir;
 // ---- Kpl32fc samples.
 
 KplStatus j5_kplsIIRGetStateSize_32fc(int order, int* pSize) {
-  return Arbitrary::getSize(Floats::kArbitrary, order, pSize);
+  return Arbitrary::getSize(OnFloats::kArbitrary, order, pSize);
 }
 KplStatus j5_kplsIIRInit_32fc(IIRState** ppState, const Kpl32fc* pTaps, int order, const Kpl32fc* pDlyLine,
                               Kpl8u* pBuf) {
-  return Arbitrary::init(Floats::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
+  return Arbitrary::init(OnFloats::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIRGetStateSize_BiQuad_32fc(int numBq, int* pSize) {
-  return Cascade::getSize(Floats::kCascade, numBq, pSize);
+  return Cascade::getSize(OnFloats::kCascade, numBq, pSize);
 }
 KplStatus j5_kplsIIRInit_BiQuad_32fc(IIRState** ppState, const Kpl32fc* pTaps, int numBq, const Kpl32fc* pDlyLine,
                                      Kpl8u* pBuf) {
-  return Cascade::init(Floats::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
+  return Cascade::init(OnFloats::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIR_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int len, IIRState* pState) {
-  return Floats::filter(pSrc, pDst, len, pState);
+  return OnFloats::filter(pSrc, pDst, len, pState);
 }
 KplStatus j5_kplsIIR_32fc_I(Kpl32fc* pSrcDst, int len, IIRState* pState) {
-  return Floats::filter(pSrcDst, pSrcDst, len, pState);
+  return OnFloats::filter(pSrcDst, pSrcDst, len, pState);
 }
 KplStatus j5_kplsIIRGetDlyLine_32fc(const IIRState* pState, Kpl32fc* pDlyLine) {
-  return Floats::getDlyLine(pState, pDlyLine);
+  return OnFloats::getDlyLine(pState, pDlyLine);
 }
 KplStatus j5_kplsIIRSetDlyLine_32fc(IIRState* pState, const Kpl32fc* pDlyLine) {
-  return Floats::setDlyLine(pState, pDlyLine);
+  return OnFloats::setDlyLine(pState, pDlyLine);
 }
 
 // ---- Kpl16sc samples.
 
 KplStatus j5_kplsIIRGetStateSize32fc_16sc(int order, int* pSize) {
-  return Arbitrary::getSize(Shorts::kArbitrary, order, pSize);
+  return Arbitrary::getSize(OnShorts::kArbitrary, order, pSize);
 }
 KplStatus j5_kplsIIRInit32fc_16sc(IIRState** ppState, const Kpl32fc* pTaps, int order, const Kpl32fc* pDlyLine,
                                   Kpl8u* pBuf) {
-  return Arbitrary::init(Shorts::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
+  return Arbitrary::init(OnShorts::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIRGetStateSize32fc_BiQuad_16sc(int numBq, int* pSize) {
-  return Cascade::getSize(Shorts::kCascade, numBq, pSize);
+  return Cascade::getSize(OnShorts::kCascade, numBq, pSize);
 }
 KplStatus j5_kplsIIRInit32fc_BiQuad_16sc(IIRState** ppState, const Kpl32fc* pTaps, int numBq, const Kpl32fc* pDlyLine,
                                          Kpl8u* pBuf) {
-  return Cascade::init(Shorts::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
+  return Cascade::init(OnShorts::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIR32fc_16sc_Sfs(const Kpl16sc* pSrc, Kpl16sc* pDst, int len, IIRState* pState, int scaleFactor) {
-  return Shorts::filter(pSrc, pDst, len, pState, scaleFactor);
+  return OnShorts::filter(pSrc, pDst, len, pState, scaleFactor);
 }
 KplStatus j5_kplsIIR32fc_16sc_ISfs(Kpl16sc* pSrcDst, int len, IIRState* pState, int scaleFactor) {
-  return Shorts::filter(pSrcDst, pSrcDst, len, pState, scaleFactor);
+  return OnShorts::filter(pSrcDst, pSrcDst, len, pState, scaleFactor);
 }
 KplStatus j5_kplsIIRGetDlyLine32fc_16sc(const IIRState* pState, Kpl32fc* pDlyLine) {
-  return Shorts::getDlyLine(pState, pDlyLine);
+  return OnShorts::getDlyLine(pState, pDlyLine);
 }
 KplStatus j5_kplsIIRSetDlyLine32fc_16sc(IIRState* pState, const Kpl32fc* pDlyLine) {
-  return Shorts::setDlyLine(pState, pDlyLine);
+  return OnShorts::setDlyLine(pState, pDlyLine);
 }
 
 }  // namespace kpl

@@ -50,10 +50,10 @@ constexpr auto j5_ownsIIRGetStateSize_BiQuad_64fc = cascadeSize<Kpl64fc>;
 constexpr auto j5_ownsIIRInit_BiQuad_64fc = construct<Kpl64fc, Form::kCascade, setSectionTaps<Kpl64fc>>;
 using Cascade = Builder<j5_ownsIIRGetStateSize_BiQuad_64fc, j5_ownsIIRInit_BiQuad_64fc>;
 
-using Doubles = Iir<Kpl64fc, Kpl64fc>;
-using Floats = Iir<Kpl64fc, Kpl32fc>;
-using Ints = Iir<Kpl64fc, Kpl32sc>;
-using Shorts = Iir<Kpl64fc, Kpl16sc>;
+using OnDoubles = Iir<Kpl64fc, Kpl64fc>;
+using OnFloats = Iir<Kpl64fc, Kpl32fc>;
+using OnInts = Iir<Kpl64fc, Kpl32sc>;
+using OnShorts = Iir<Kpl64fc, Kpl16sc>;
 
 }  // namespace
 }  // namespace iir
@@ -63,117 +63,117 @@ using namespace iir;
 // ---- Kpl64fc samples.
 
 KplStatus j5_kplsIIRGetStateSize_64fc(int order, int* pSize) {
-  return Arbitrary::getSize(Doubles::kArbitrary, order, pSize);
+  return Arbitrary::getSize(OnDoubles::kArbitrary, order, pSize);
 }
 KplStatus j5_kplsIIRInit_64fc(IIRState** ppState, const Kpl64fc* pTaps, int order, const Kpl64fc* pDlyLine,
                               Kpl8u* pBuf) {
-  return Arbitrary::init(Doubles::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
+  return Arbitrary::init(OnDoubles::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIRGetStateSize_BiQuad_64fc(int numBq, int* pSize) {
-  return Cascade::getSize(Doubles::kCascade, numBq, pSize);
+  return Cascade::getSize(OnDoubles::kCascade, numBq, pSize);
 }
 KplStatus j5_kplsIIRInit_BiQuad_64fc(IIRState** ppState, const Kpl64fc* pTaps, int numBq, const Kpl64fc* pDlyLine,
                                      Kpl8u* pBuf) {
-  return Cascade::init(Doubles::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
+  return Cascade::init(OnDoubles::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIR_64fc(const Kpl64fc* pSrc, Kpl64fc* pDst, int len, IIRState* pState) {
-  return Doubles::filter(pSrc, pDst, len, pState);
+  return OnDoubles::filter(pSrc, pDst, len, pState);
 }
 KplStatus j5_kplsIIR_64fc_I(Kpl64fc* pSrcDst, int len, IIRState* pState) {
-  return Doubles::filter(pSrcDst, pSrcDst, len, pState);
+  return OnDoubles::filter(pSrcDst, pSrcDst, len, pState);
 }
 KplStatus j5_kplsIIRGetDlyLine_64fc(const IIRState* pState, Kpl64fc* pDlyLine) {
-  return Doubles::getDlyLine(pState, pDlyLine);
+  return OnDoubles::getDlyLine(pState, pDlyLine);
 }
 KplStatus j5_kplsIIRSetDlyLine_64fc(IIRState* pState, const Kpl64fc* pDlyLine) {
-  return Doubles::setDlyLine(pState, pDlyLine);
+  return OnDoubles::setDlyLine(pState, pDlyLine);
 }
 
 // ---- Kpl32fc samples.
 
 KplStatus j5_kplsIIRGetStateSize64fc_32fc(int order, int* pSize) {
-  return Arbitrary::getSize(Floats::kArbitrary, order, pSize);
+  return Arbitrary::getSize(OnFloats::kArbitrary, order, pSize);
 }
 KplStatus j5_kplsIIRInit64fc_32fc(IIRState** ppState, const Kpl64fc* pTaps, int order, const Kpl64fc* pDlyLine,
                                   Kpl8u* pBuf) {
-  return Arbitrary::init(Floats::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
+  return Arbitrary::init(OnFloats::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIRGetStateSize64fc_BiQuad_32fc(int numBq, int* pSize) {
-  return Cascade::getSize(Floats::kCascade, numBq, pSize);
+  return Cascade::getSize(OnFloats::kCascade, numBq, pSize);
 }
 KplStatus j5_kplsIIRInit64fc_BiQuad_32fc(IIRState** ppState, const Kpl64fc* pTaps, int numBq, const Kpl64fc* pDlyLine,
                                          Kpl8u* pBuf) {
-  return Cascade::init(Floats::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
+  return Cascade::init(OnFloats::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIR64fc_32fc(const Kpl32fc* pSrc, Kpl32fc* pDst, int len, IIRState* pState) {
-  return Floats::filter(pSrc, pDst, len, pState);
+  return OnFloats::filter(pSrc, pDst, len, pState);
 }
 KplStatus j5_kplsIIR64fc_32fc_I(Kpl32fc* pSrcDst, int len, IIRState* pState) {
-  return Floats::filter(pSrcDst, pSrcDst, len, pState);
+  return OnFloats::filter(pSrcDst, pSrcDst, len, pState);
 }
 KplStatus j5_kplsIIRGetDlyLine64fc_32fc(const IIRState* pState, Kpl64fc* pDlyLine) {
-  return Floats::getDlyLine(pState, pDlyLine);
+  return OnFloats::getDlyLine(pState, pDlyLine);
 }
 KplStatus j5_kplsIIRSetDlyLine64fc_32fc(IIRState* pState, const Kpl64fc* pDlyLine) {
-  return Floats::setDlyLine(pState, pDlyLine);
+  return OnFloats::setDlyLine(pState, pDlyLine);
 }
 
 // ---- Kpl32sc samples.
 
 KplStatus j5_kplsIIRGetStateSize64fc_32sc(int order, int* pSize) {
-  return Arbitrary::getSize(Ints::kArbitrary, order, pSize);
+  return Arbitrary::getSize(OnInts::kArbitrary, order, pSize);
 }
 KplStatus j5_kplsIIRInit64fc_32sc(IIRState** ppState, const Kpl64fc* pTaps, int order, const Kpl64fc* pDlyLine,
                                   Kpl8u* pBuf) {
-  return Arbitrary::init(Ints::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
+  return Arbitrary::init(OnInts::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIRGetStateSize64fc_BiQuad_32sc(int numBq, int* pSize) {
-  return Cascade::getSize(Ints::kCascade, numBq, pSize);
+  return Cascade::getSize(OnInts::kCascade, numBq, pSize);
 }
 KplStatus j5_kplsIIRInit64fc_BiQuad_32sc(IIRState** ppState, const Kpl64fc* pTaps, int numBq, const Kpl64fc* pDlyLine,
                                          Kpl8u* pBuf) {
-  return Cascade::init(Ints::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
+  return Cascade::init(OnInts::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIR64fc_32sc_Sfs(const Kpl32sc* pSrc, Kpl32sc* pDst, int len, IIRState* pState, int scaleFactor) {
-  return Ints::filter(pSrc, pDst, len, pState, scaleFactor);
+  return OnInts::filter(pSrc, pDst, len, pState, scaleFactor);
 }
 KplStatus j5_kplsIIR64fc_32sc_ISfs(Kpl32sc* pSrcDst, int len, IIRState* pState, int scaleFactor) {
-  return Ints::filter(pSrcDst, pSrcDst, len, pState, scaleFactor);
+  return OnInts::filter(pSrcDst, pSrcDst, len, pState, scaleFactor);
 }
 KplStatus j5_kplsIIRGetDlyLine64fc_32sc(const IIRState* pState, Kpl64fc* pDlyLine) {
-  return Ints::getDlyLine(pState, pDlyLine);
+  return OnInts::getDlyLine(pState, pDlyLine);
 }
 KplStatus j5_kplsIIRSetDlyLine64fc_32sc(IIRState* pState, const Kpl64fc* pDlyLine) {
-  return Ints::setDlyLine(pState, pDlyLine);
+  return OnInts::setDlyLine(pState, pDlyLine);
 }
 
 // ---- Kpl16sc samples.
 
 KplStatus j5_kplsIIRGetStateSize64fc_16sc(int order, int* pSize) {
-  return Arbitrary::getSize(Shorts::kArbitrary, order, pSize);
+  return Arbitrary::getSize(OnShorts::kArbitrary, order, pSize);
 }
 KplStatus j5_kplsIIRInit64fc_16sc(IIRState** ppState, const Kpl64fc* pTaps, int order, const Kpl64fc* pDlyLine,
                                   Kpl8u* pBuf) {
-  return Arbitrary::init(Shorts::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
+  return Arbitrary::init(OnShorts::kArbitrary, ppState, pTaps, order, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIRGetStateSize64fc_BiQuad_16sc(int numBq, int* pSize) {
-  return Cascade::getSize(Shorts::kCascade, numBq, pSize);
+  return Cascade::getSize(OnShorts::kCascade, numBq, pSize);
 }
 KplStatus j5_kplsIIRInit64fc_BiQuad_16sc(IIRState** ppState, const Kpl64fc* pTaps, int numBq, const Kpl64fc* pDlyLine,
                                          Kpl8u* pBuf) {
-  return Cascade::init(Shorts::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
+  return Cascade::init(OnShorts::kCascade, ppState, pTaps, numBq, pDlyLine, pBuf);
 }
 KplStatus j5_kplsIIR64fc_16sc_Sfs(const Kpl16sc* pSrc, Kpl16sc* pDst, int len, IIRState* pState, int scaleFactor) {
-  return Shorts::filter(pSrc, pDst, len, pState, scaleFactor);
+  return OnShorts::filter(pSrc, pDst, len, pState, scaleFactor);
 }
 KplStatus j5_kplsIIR64fc_16sc_ISfs(Kpl16sc* pSrcDst, int len, IIRState* pState, int scaleFactor) {
-  return Shorts::filter(pSrcDst, pSrcDst, len, pState, scaleFactor);
+  return OnShorts::filter(pSrcDst, pSrcDst, len, pState, scaleFactor);
 }
 KplStatus j5_kplsIIRGetDlyLine64fc_16sc(const IIRState* pState, Kpl64fc* pDlyLine) {
-  return Shorts::getDlyLine(pState, pDlyLine);
+  return OnShorts::getDlyLine(pState, pDlyLine);
 }
 KplStatus j5_kplsIIRSetDlyLine64fc_16sc(IIRState* pState, const Kpl64fc* pDlyLine) {
-  return Shorts::setDlyLine(pState, pDlyLine);
+  return OnShorts::setDlyLine(pState, pDlyLine);
 }
 
 }  // namespace kpl

@@ -26,7 +26,7 @@ bool isLongInteger(KplDataType type) { return type == kpl64u || type == kpl64s; 
 
 /// Reports the size of a RadixBuffer. `keyBytes` is 0 for a type that the query does not serve.
 template <class Size>
-KplStatus reportSize(Count len, int keyBytes, Count counterBytes, Count itemBytes, Size* pBufferSize) {
+KplStatus reportBufferSize(Count len, int keyBytes, Count counterBytes, Count itemBytes, Size* pBufferSize) {
   if (const KplStatus error = check(pBufferSize, Length{len})) return error;
   if (keyBytes == 0) {
     storeOne(pBufferSize, 0);
@@ -44,21 +44,21 @@ KplStatus j5_kplsSortRadixGetBufferSize(int len, KplDataType dataType, int* pBuf
   // The sorts of 64-bit integers run as their _L forms.
   const Count counterBytes = isLongInteger(dataType) ? sizeof(Kpl64u) : sizeof(Kpl32u);
   const int keyBytes = keyBytesOf(dataType);
-  return reportSize(len, keyBytes, counterBytes, keyBytes, pBufferSize);
+  return reportBufferSize(len, keyBytes, counterBytes, keyBytes, pBufferSize);
 }
 
 KplStatus j5_kplsSortRadixGetBufferSize_L(Kpl64s len, KplDataType dataType, Kpl64s* pBufferSize) {
   const int keyBytes = keyBytesOf(dataType) >= 4 && dataType != kpl32u ? keyBytesOf(dataType) : 0;
-  return reportSize(len, keyBytes, sizeof(Kpl64u), keyBytes, pBufferSize);
+  return reportBufferSize(len, keyBytes, sizeof(Kpl64u), keyBytes, pBufferSize);
 }
 
 KplStatus j5_kplsSortRadixIndexGetBufferSize(int len, KplDataType dataType, int* pBufferSize) {
-  return reportSize(len, keyBytesOf(dataType), sizeof(Kpl32u), sizeof(Kpl32s), pBufferSize);
+  return reportBufferSize(len, keyBytesOf(dataType), sizeof(Kpl32u), sizeof(Kpl32s), pBufferSize);
 }
 
 KplStatus j5_kplsSortRadixIndexGetBufferSize_L(Kpl64s len, KplDataType dataType, Kpl64s* pBufferSize) {
   const int keyBytes = isLongInteger(dataType) ? keyBytesOf(dataType) : 0;
-  return reportSize(len, keyBytes, sizeof(Kpl64u), sizeof(Kpl64s), pBufferSize);
+  return reportBufferSize(len, keyBytes, sizeof(Kpl64u), sizeof(Kpl64s), pBufferSize);
 }
 
 }  // namespace kpl

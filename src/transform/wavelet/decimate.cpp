@@ -11,8 +11,6 @@
 namespace kpl::wavelet {
 namespace {
 
-using Floats = Vec<Kpl32f>;
-
 Kpl32f runningSum(const Kpl32f* pWindow, const Kpl32f* pTaps, Count tapsLen) {
   Kpl32f sum = 0;
   for (Count j = 0; j < tapsLen; ++j) sum += loadOne(pWindow + j) * pTaps[tapsLen - 1 - j];

@@ -12,7 +12,6 @@
 namespace kpl::wavelet {
 namespace {
 
-using Floats = Vec<Kpl32f>;
 using enum Output;
 
 constexpr Count kLongFilter = 6;
