@@ -36,34 +36,34 @@ struct InnerSizes : fft::NestedSizes {
   Count wholeSpec, wholeWork;
 };
 
-KplStatus j5_ownsDFTGetSize_C_16fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                   int* pWorkSize) {
+KplStatus j5_ownsDFTGetSize_C_16fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                   int* pWorkBufSize) {
   const InnerSizes sizes(len, flag, hint);
   storeOne(pSpecSize, saturate<int>(sizes.wholeSpec));
-  storeOne(pInitSize, sizes.init);
-  storeOne(pWorkSize, saturate<int>(sizes.wholeWork));
+  storeOne(pInitBufSize, sizes.init);
+  storeOne(pWorkBufSize, saturate<int>(sizes.wholeWork));
   return sizes.overflows() ? kplStatusSize : sizes.status;
 }
 
-KplStatus j5_ownsDFTInit_C_16fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_16fc* pSpec, Kpl8u* pInit) {
+KplStatus j5_ownsDFTInit_C_16fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_16fc* pSpec, Kpl8u* pInitBuf) {
   storeAs<Kpl32u>(pSpec, 0);
   const InnerSizes sizes(len, flag, hint);
   if (sizes.overflows()) return kplStatusSize;
   auto* const pInner = reinterpret_cast<DFTSpec_C_32fc*>(reinterpret_cast<Kpl8u*>(pSpec) + sizeof(DFTSpec_C_16fc));
-  if (const KplStatus error = j5_kplsDFTInit_C_32fc(len, flag, hint, pInner, pInit)) return error;
+  if (const KplStatus error = j5_kplsDFTInit_C_32fc(len, flag, hint, pInner, pInitBuf)) return error;
   const int bytes = copyBytes(len);
   storeOne(pSpec, {kId<DFTSpec_C_16fc>, pInner, 2 * bytes, sizes.work, sizes.work + bytes});
   return kplStatusOk;
 }
 
 template <auto single>
-KplStatus transformWidened(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pWork) {
+KplStatus transformWidened(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pBuffer) {
   const DFTSpec_C_16fc spec = loadOne(pSpec);
-  auto* const pIn = reinterpret_cast<Kpl32fc*>(pWork + spec.inOffset);
-  auto* const pOut = reinterpret_cast<Kpl32fc*>(pWork + spec.outOffset);
+  auto* const pIn = reinterpret_cast<Kpl32fc*>(pBuffer + spec.inOffset);
+  auto* const pOut = reinterpret_cast<Kpl32fc*>(pBuffer + spec.outOffset);
   const int count = spec.bytes32 / kSizeOf<Kpl32fc>;
   j5_kplsConvert_16f32f(parts(pSrc), parts(pIn), count);
-  const KplStatus status = single(pIn, pOut, spec.spec32, pWork);
+  const KplStatus status = single(pIn, pOut, spec.spec32, pBuffer);
   j5_kplsConvert_32f16f(parts(pOut), parts(pDst), count, kplRoundNearestEven);
   return status;
 }
@@ -71,28 +71,28 @@ KplStatus transformWidened(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_1
 constexpr auto j5_ownsDFTFwd_CToC_16fc = transformWidened<j5_kplsDFTFwd_CToC_32fc>;
 constexpr auto j5_ownsDFTInv_CToC_16fc = transformWidened<j5_kplsDFTInv_CToC_32fc>;
 
-KplStatus transform(auto kernel, const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pWork) {
+KplStatus transform(auto kernel, const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pBuffer) {
   if (pSpec && loadAs<Kpl32u>(pSpec) != kId<DFTSpec_C_16fc>) return kplStatusContextMismatch;
-  return checked(kernel, pSrc, pDst, pSpec, pWork);
+  return checked(kernel, pSrc, pDst, pSpec, pBuffer);
 }
 
 }  // namespace
 
-KplStatus j5_kplsDFTGetSize_C_16fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                   int* pWorkSize) {
-  return checked(j5_ownsDFTGetSize_C_16fc, Length{len}, flag, hint, pSpecSize, pInitSize, pWorkSize);
+KplStatus j5_kplsDFTGetSize_C_16fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                   int* pWorkBufSize) {
+  return checked(j5_ownsDFTGetSize_C_16fc, Length{len}, flag, hint, pSpecSize, pInitBufSize, pWorkBufSize);
 }
 
-KplStatus j5_kplsDFTInit_C_16fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_16fc* pSpec, Kpl8u* pInit) {
+KplStatus j5_kplsDFTInit_C_16fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_16fc* pSpec, Kpl8u* pInitBuf) {
   if (const KplStatus error = check(pSpec, Length{len})) return error;
-  return fft::isTransformFlag(flag) ? j5_ownsDFTInit_C_16fc(len, flag, hint, pSpec, pInit) : kplStatusFftFlag;
+  return fft::isTransformFlag(flag) ? j5_ownsDFTInit_C_16fc(len, flag, hint, pSpec, pInitBuf) : kplStatusFftFlag;
 }
 
-KplStatus j5_kplsDFTFwd_CToC_16fc(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pWork) {
-  return transform(j5_ownsDFTFwd_CToC_16fc, pSrc, pDst, pSpec, pWork);
+KplStatus j5_kplsDFTFwd_CToC_16fc(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pBuffer) {
+  return transform(j5_ownsDFTFwd_CToC_16fc, pSrc, pDst, pSpec, pBuffer);
 }
-KplStatus j5_kplsDFTInv_CToC_16fc(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pWork) {
-  return transform(j5_ownsDFTInv_CToC_16fc, pSrc, pDst, pSpec, pWork);
+KplStatus j5_kplsDFTInv_CToC_16fc(const Kpl16fc* pSrc, Kpl16fc* pDst, const DFTSpec_C_16fc* pSpec, Kpl8u* pBuffer) {
+  return transform(j5_ownsDFTInv_CToC_16fc, pSrc, pDst, pSpec, pBuffer);
 }
 
 }  // namespace kpl

@@ -87,17 +87,18 @@ KplStatus layOut(DFTSpec<T>& spec, int len, KplTransformFlag flag, KplHint hint,
 }
 
 template <class Fft, class T>
-KplStatus buildFft(DFTSpec<T>& spec, KplTransformFlag flag, Kpl8u* pInit) {
+KplStatus buildFft(DFTSpec<T>& spec, KplTransformFlag flag, Kpl8u* pInitBuf) {
   typename Fft::Spec* pFft;
   auto* const pMemory = static_cast<Kpl8u*>(spec.fftSpec);
-  if (const KplStatus error = Fft::init(&pFft, fft::orderOf(spec.len), flag, spec.hint, pMemory, pInit)) return error;
+  if (const KplStatus error = Fft::init(&pFft, fft::orderOf(spec.len), flag, spec.hint, pMemory, pInitBuf))
+    return error;
   spec.fftSpec = pFft;
   return Fft::getWorkSize(pFft, &spec.workBytes);
 }
 
 template <class T>
-KplStatus buildTables(const DFTSpec<T>& spec, const Choice& choice, Kpl8u* pInit) {
-  const DFTBaseTable<T> base = byPrecision<T>(j5_ownsInitTabDftBase_32f, j5_ownsInitTabDftBase_64f)(spec.len, pInit);
+KplStatus buildTables(const DFTSpec<T>& spec, const Choice& choice, Kpl8u* pInitBuf) {
+  const DFTBaseTable<T> base = byPrecision<T>(j5_ownsInitTabDftBase_32f, j5_ownsInitTabDftBase_64f)(spec.len, pInitBuf);
   if (spec.fwdRecTable) {
     byPrecision<T>(j5_ownsInitTabDftFwdRec_32f, j5_ownsInitTabDftFwdRec_64f)(base, spec.fwdRecTable);
     byPrecision<T>(j5_ownsInitTabDftInvRec_32f, j5_ownsInitTabDftInvRec_64f)(base, spec.invRecTable);
@@ -107,84 +108,84 @@ KplStatus buildTables(const DFTSpec<T>& spec, const Choice& choice, Kpl8u* pInit
   } else if (choice.method == Method::kDirect) {
     byPrecision<T>(j5_ownsInitTabDftDir_32f, j5_ownsInitTabDftDir_64f)(choice.n, base, spec.dirTable);
   } else if (choice.method == Method::kChirpZ) {
-    Kpl8u* const pRest = alignUp(pInit) + baseTableBytes<T>(spec.len);
+    Kpl8u* const pRest = alignUp(pInitBuf) + baseTableBytes<T>(spec.len);
     return byPrecision<T>(j5_ownsInitDftConv_32f, j5_ownsInitDftConv_64f)(spec, choice.n, base, pRest);
   }
   return kplStatusOk;
 }
 
 template <class Fft, class T = RealOf<Fft>>
-KplStatus getSize(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize, int* pWorkSize) {
-  if (const KplStatus error = check(pSpecSize, pInitSize, pWorkSize, Length{len})) return error;
+KplStatus getSize(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize, int* pWorkBufSize) {
+  if (const KplStatus error = check(pSpecSize, pInitBufSize, pWorkBufSize, Length{len})) return error;
   DFTSpec<T> spec{};
   Sizes sizes;
   const KplStatus status = layOut<Fft>(spec, len, flag, hint, chooseMethod<T>(len, Fft::Spec::kReal), Carver(), sizes);
   storeOne(pSpecSize, reported(sizes.spec));
-  storeOne(pInitSize, reported(sizes.init));
-  storeOne(pWorkSize, reported(sizes.work));
+  storeOne(pInitBufSize, reported(sizes.init));
+  storeOne(pWorkBufSize, reported(sizes.work));
   return status;
 }
 
 template <class Fft, class Handle, class T = RealOf<Fft>>
-KplStatus init(int len, KplTransformFlag flag, KplHint hint, Handle* pSpec, Kpl8u* pInit) {
+KplStatus init(int len, KplTransformFlag flag, KplHint hint, Handle* pSpec, Kpl8u* pInitBuf) {
   if (const KplStatus error = check(pSpec, Length{len})) return error;
   auto& spec = *reinterpret_cast<DFTSpec<T>*>(alignUp(pSpec));
   j5_ownsZero_8u(&spec, Limits<T>::kHeaderBytes);
 
   const Choice choice = chooseMethod<T>(len, Fft::Spec::kReal);
-  if (fft::isTransformFlag(flag) && choice.hasTables && !pInit) return kplStatusNullPointer;
+  if (fft::isTransformFlag(flag) && choice.hasTables && !pInitBuf) return kplStatusNullPointer;
   Sizes sizes;
   KplStatus status = layOut<Fft>(spec, len, flag, hint, choice, Carver(pSpec), sizes);
-  if (status == kplStatusOk && spec.usesFFT) status = buildFft<Fft>(spec, flag, pInit);
-  if (status == kplStatusOk && choice.hasTables) status = buildTables(spec, choice, pInit);
+  if (status == kplStatusOk && spec.usesFFT) status = buildFft<Fft>(spec, flag, pInitBuf);
+  if (status == kplStatusOk && choice.hasTables) status = buildTables(spec, choice, pInitBuf);
   if (status == kplStatusOk) spec.id = kId<Handle>;
   return status;
 }
 
 }  // namespace
 
-KplStatus j5_kplsDFTGetSize_C_32fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                   int* pWorkSize) {
-  return getSize<fft::Traits<Kpl32fc>>(len, flag, hint, pSpecSize, pInitSize, pWorkSize);
+KplStatus j5_kplsDFTGetSize_C_32fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                   int* pWorkBufSize) {
+  return getSize<fft::Traits<Kpl32fc>>(len, flag, hint, pSpecSize, pInitBufSize, pWorkBufSize);
 }
-KplStatus j5_kplsDFTGetSize_C_64fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                   int* pWorkSize) {
-  return getSize<fft::Traits<Kpl64fc>>(len, flag, hint, pSpecSize, pInitSize, pWorkSize);
+KplStatus j5_kplsDFTGetSize_C_64fc(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                   int* pWorkBufSize) {
+  return getSize<fft::Traits<Kpl64fc>>(len, flag, hint, pSpecSize, pInitBufSize, pWorkBufSize);
 }
-KplStatus j5_kplsDFTGetSize_C_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                  int* pWorkSize) {
-  return getSize<fft::SplitTraits<Kpl32f>>(len, flag, hint, pSpecSize, pInitSize, pWorkSize);
+KplStatus j5_kplsDFTGetSize_C_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                  int* pWorkBufSize) {
+  return getSize<fft::SplitTraits<Kpl32f>>(len, flag, hint, pSpecSize, pInitBufSize, pWorkBufSize);
 }
-KplStatus j5_kplsDFTGetSize_C_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                  int* pWorkSize) {
-  return getSize<fft::SplitTraits<Kpl64f>>(len, flag, hint, pSpecSize, pInitSize, pWorkSize);
+KplStatus j5_kplsDFTGetSize_C_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                  int* pWorkBufSize) {
+  return getSize<fft::SplitTraits<Kpl64f>>(len, flag, hint, pSpecSize, pInitBufSize, pWorkBufSize);
 }
-KplStatus j5_kplsDFTGetSize_R_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                  int* pWorkSize) {
-  return getSize<fft::Traits<Kpl32f>>(len, flag, hint, pSpecSize, pInitSize, pWorkSize);
+KplStatus j5_kplsDFTGetSize_R_32f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                  int* pWorkBufSize) {
+  return getSize<fft::Traits<Kpl32f>>(len, flag, hint, pSpecSize, pInitBufSize, pWorkBufSize);
 }
-KplStatus j5_kplsDFTGetSize_R_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitSize,
-                                  int* pWorkSize) {
-  return getSize<fft::Traits<Kpl64f>>(len, flag, hint, pSpecSize, pInitSize, pWorkSize);
+KplStatus j5_kplsDFTGetSize_R_64f(int len, KplTransformFlag flag, KplHint hint, int* pSpecSize, int* pInitBufSize,
+                                  int* pWorkBufSize) {
+  return getSize<fft::Traits<Kpl64f>>(len, flag, hint, pSpecSize, pInitBufSize, pWorkBufSize);
 }
 
-KplStatus j5_kplsDFTInit_C_32fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_32fc* pSpec, Kpl8u* pInit) {
-  return init<fft::Traits<Kpl32fc>>(len, flag, hint, pSpec, pInit);
+KplStatus j5_kplsDFTInit_C_32fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_32fc* pSpec, Kpl8u* pInitBuf) {
+  return init<fft::Traits<Kpl32fc>>(len, flag, hint, pSpec, pInitBuf);
 }
-KplStatus j5_kplsDFTInit_C_64fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_64fc* pSpec, Kpl8u* pInit) {
-  return init<fft::Traits<Kpl64fc>>(len, flag, hint, pSpec, pInit);
+KplStatus j5_kplsDFTInit_C_64fc(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_64fc* pSpec, Kpl8u* pInitBuf) {
+  return init<fft::Traits<Kpl64fc>>(len, flag, hint, pSpec, pInitBuf);
 }
-KplStatus j5_kplsDFTInit_C_32f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_32f* pSpec, Kpl8u* pInit) {
-  return init<fft::SplitTraits<Kpl32f>>(len, flag, hint, pSpec, pInit);
+KplStatus j5_kplsDFTInit_C_32f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_32f* pSpec, Kpl8u* pInitBuf) {
+  return init<fft::SplitTraits<Kpl32f>>(len, flag, hint, pSpec, pInitBuf);
 }
-KplStatus j5_kplsDFTInit_C_64f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_64f* pSpec, Kpl8u* pInit) {
-  return init<fft::SplitTraits<Kpl64f>>(len, flag, hint, pSpec, pInit);
+KplStatus j5_kplsDFTInit_C_64f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_C_64f* pSpec, Kpl8u* pInitBuf) {
+  return init<fft::SplitTraits<Kpl64f>>(len, flag, hint, pSpec, pInitBuf);
 }
-KplStatus j5_kplsDFTInit_R_32f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_R_32f* pSpec, Kpl8u* pInit) {
-  return init<fft::Traits<Kpl32f>>(len, flag, hint, pSpec, pInit);
+KplStatus j5_kplsDFTInit_R_32f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_R_32f* pSpec, Kpl8u* pInitBuf) {
+  return init<fft::Traits<Kpl32f>>(len, flag, hint, pSpec, pInitBuf);
 }
-KplStatus j5_kplsDFTInit_R_64f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_R_64f* pSpec, Kpl8u* pInit) {
-  return init<fft::Traits<Kpl64f>>(len, flag, hint, pSpec, pInit);
+KplStatus j5_kplsDFTInit_R_64f(int len, KplTransformFlag flag, KplHint hint, DFTSpec_R_64f* pSpec, Kpl8u* pInitBuf) {
+  return init<fft::Traits<Kpl64f>>(len, flag, hint, pSpec, pInitBuf);
 }
 
 }  // namespace kpl

@@ -90,10 +90,10 @@ void j5_ownqn_FindNearestOne_16u(Kpl16u value, Kpl16u* pDstValue, int* pDstIndex
   storeOne(pDstIndex, index);
 }
 
-void j5_ownqn_FindNearest_16u(const Kpl16u* pSrc, Kpl16u* pDstValues, int* pDstIndexes, Count len, const Kpl16u* pTable,
+void j5_ownqn_FindNearest_16u(const Kpl16u* pSrc, Kpl16u* pDstValue, int* pDstIndex, Count len, const Kpl16u* pTable,
                               Count tableLen) {
   for (Count i = 0; i < len; ++i) {
-    j5_ownqn_FindNearestOne_16u(loadOne(pSrc + i), pDstValues + i, pDstIndexes + i, pTable, tableLen);
+    j5_ownqn_FindNearestOne_16u(loadOne(pSrc + i), pDstValue + i, pDstIndex + i, pTable, tableLen);
   }
 }
 
@@ -110,9 +110,9 @@ KplStatus j5_kplsZeroCrossing_32f(const Kpl32f* pSrc, Kpl32u len, Kpl32f* pValZC
   return zeroCrossing(j5_ownsSignChangeRate_32f_J5, pSrc, len, pValZC, zcType);
 }
 
-KplStatus j5_kplsFindNearest_16u(const Kpl16u* pSrc, Kpl16u* pDstValues, int* pDstIndexes, int len,
-                                 const Kpl16u* pTable, int tableLen) {
-  return checked(j5_ownqn_FindNearest_16u, pSrc, pDstValues, pDstIndexes, Length{len}, pTable, Length{tableLen});
+KplStatus j5_kplsFindNearest_16u(const Kpl16u* pSrc, Kpl16u* pDstValue, int* pDstIndex, int len, const Kpl16u* pTable,
+                                 int tableLen) {
+  return checked(j5_ownqn_FindNearest_16u, pSrc, pDstValue, pDstIndex, Length{len}, pTable, Length{tableLen});
 }
 
 KplStatus j5_kplsFindNearestOne_16u(Kpl16u value, Kpl16u* pDstValue, int* pDstIndex, const Kpl16u* pTable,

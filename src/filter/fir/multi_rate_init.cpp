@@ -133,10 +133,10 @@ KplStatus checkShape(Shape shape) {
 }
 
 template <class Tap, class Sample>
-KplStatus getPolyphaseSize(Shape shape, int* pSpecSize, int* pBufSize) {
+KplStatus getPolyphaseSize(Shape shape, int* pSpecSize, int* pBufferSize) {
   if (shape.up < 1 || shape.down < 1) return kplStatusFIRMRFactor;
   const FirSizes sizes = Layout<Tap, Sample>(Carver(), shape).sizes;
-  return sizes.fit() ? sizes.report(pSpecSize, pBufSize) : kplStatusFIRMRSize;
+  return sizes.fit() ? sizes.report(pSpecSize, pBufferSize) : kplStatusFIRMRSize;
 }
 
 constexpr auto j5_ownkplsFIRMRGetStateSize_32f = getPolyphaseSize<Kpl32f, Kpl32f>;
@@ -188,25 +188,25 @@ KplStatus init(KplStatus initSingleRate(const Tap*, int, KplAlgorithmCode, Singl
 }  // namespace
 
 KplStatus j5_kplsFIRMRGetSize(int tapsLen, int upFactor, int downFactor, KplDataType tapsType, int* pSpecSize,
-                              int* pBufSize) {
+                              int* pBufferSize) {
   const Shape shape{tapsLen, upFactor, downFactor};
   if (const KplStatus error = checkShape(shape)) return error;
-  if (anyNull(pSpecSize, pBufSize)) return kplStatusNullPointer;
-  if (shape.isSingleRate()) return j5_kplsFIRSRGetSize(tapsLen, tapsType, pSpecSize, pBufSize);
+  if (anyNull(pSpecSize, pBufferSize)) return kplStatusNullPointer;
+  if (shape.isSingleRate()) return j5_kplsFIRSRGetSize(tapsLen, tapsType, pSpecSize, pBufferSize);
   switch (tapsType) {
-    case kpl32f: return j5_ownkplsFIRMRGetStateSize_32f(shape, pSpecSize, pBufSize);
-    case kpl64f: return j5_ownkplsFIRMRGetStateSize_64f(shape, pSpecSize, pBufSize);
-    case kpl32fc: return j5_ownsFIRMRGetStateSize_32fc(shape, pSpecSize, pBufSize);
-    case kpl64fc: return j5_ownsFIRMRGetStateSize_64fc(shape, pSpecSize, pBufSize);
+    case kpl32f: return j5_ownkplsFIRMRGetStateSize_32f(shape, pSpecSize, pBufferSize);
+    case kpl64f: return j5_ownkplsFIRMRGetStateSize_64f(shape, pSpecSize, pBufferSize);
+    case kpl32fc: return j5_ownsFIRMRGetStateSize_32fc(shape, pSpecSize, pBufferSize);
+    case kpl64fc: return j5_ownsFIRMRGetStateSize_64fc(shape, pSpecSize, pBufferSize);
     default: return kplStatusDataType;
   }
 }
-KplStatus j5_kplsFIRMRGetSize32f_32fc(int tapsLen, int upFactor, int downFactor, int* pSpecSize, int* pBufSize) {
+KplStatus j5_kplsFIRMRGetSize32f_32fc(int tapsLen, int upFactor, int downFactor, int* pSpecSize, int* pBufferSize) {
   const Shape shape{tapsLen, upFactor, downFactor};
   if (const KplStatus error = checkShape(shape)) return error;
-  if (anyNull(pSpecSize, pBufSize)) return kplStatusNullPointer;
-  if (shape.isSingleRate()) return j5_kplsFIRSRGetSize32f_32fc(tapsLen, pSpecSize, pBufSize);
-  return j5_ownsFIRMRGetStateSize32f_32fc(shape, pSpecSize, pBufSize);
+  if (anyNull(pSpecSize, pBufferSize)) return kplStatusNullPointer;
+  if (shape.isSingleRate()) return j5_kplsFIRSRGetSize32f_32fc(tapsLen, pSpecSize, pBufferSize);
+  return j5_ownsFIRMRGetStateSize32f_32fc(shape, pSpecSize, pBufferSize);
 }
 
 KplStatus j5_kplsFIRMRInit_32f(const Kpl32f* pTaps, int tapsLen, int upFactor, int upPhase, int downFactor,

@@ -43,9 +43,9 @@ struct FirSizes {
   Count spec, buffer;
 
   bool fit() const { return fitsInt(spec) && fitsInt(buffer); }
-  KplStatus report(int* pSpecSize, int* pBufSize) const {
+  KplStatus report(int* pSpecSize, int* pBufferSize) const {
     storeOne(pSpecSize, spec);
-    storeOne(pBufSize, buffer);
+    storeOne(pBufferSize, buffer);
     return kplStatusOk;
   }
 };

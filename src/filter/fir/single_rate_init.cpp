@@ -42,10 +42,10 @@ struct Layout {
 };
 
 template <class Tap, class Sample>
-KplStatus getSize(int tapsLen, int* pSpecSize, int* pBufSize) {
-  if (anyNull(pSpecSize, pBufSize)) return kplStatusNullPointer;
+KplStatus getSize(int tapsLen, int* pSpecSize, int* pBufferSize) {
+  if (anyNull(pSpecSize, pBufferSize)) return kplStatusNullPointer;
   const Layout<Tap, Sample> layout(Carver(), tapsLen);
-  return layout.possible ? layout.sizes.report(pSpecSize, pBufSize) : kplStatusSizeOverflow;
+  return layout.possible ? layout.sizes.report(pSpecSize, pBufferSize) : kplStatusSizeOverflow;
 }
 
 template <class Tap, class Sample>
@@ -64,48 +64,48 @@ void prepareSpectrum(FirRecord<Tap, Sample>& record, const Layout<Tap, Sample>& 
 }
 
 template <class Sample, class Tap>
-KplStatus init(const Tap* pTaps, int tapsLen, KplAlgorithmCode algCode, void* pSpec) {
+KplStatus init(const Tap* pTaps, int tapsLen, KplAlgorithmCode algType, void* pSpec) {
   if (tapsLen < 1) return kplStatusSize;
   if (anyNull(pTaps, pSpec)) return kplStatusNullPointer;
-  if (algCode < kplAlgorithmAuto || algCode > kplAlgorithmFft) return kplStatusAlgType;
+  if (algType < kplAlgorithmAuto || algType > kplAlgorithmFft) return kplStatusAlgType;
   const Layout<Tap, Sample> layout(Carver(pSpec), tapsLen);
   if (!layout.possible) return kplStatusSizeOverflow;
 
   auto& record = recordIn<Tap, Sample>(pSpec);
   record.tapsLen = tapsLen;
   record.taps = layout.pTaps;
-  record.algorithm = algCode;
+  record.algorithm = algType;
   flipElements(pTaps, layout.pTaps, tapsLen);
-  if (algCode != kplAlgorithmDirect) prepareSpectrum(record, layout, pTaps);
+  if (algType != kplAlgorithmDirect) prepareSpectrum(record, layout, pTaps);
   return kplStatusOk;
 }
 
 }  // namespace
 
-KplStatus j5_kplsFIRSRGetSize(int tapsLen, KplDataType tapsType, int* pSpecSize, int* pBufSize) {
+KplStatus j5_kplsFIRSRGetSize(int tapsLen, KplDataType tapsType, int* pSpecSize, int* pBufferSize) {
   if (tapsLen < 1) return kplStatusSize;
-  const auto query = [=]<class T>(T) { return getSize<T, T>(tapsLen, pSpecSize, pBufSize); };
+  const auto query = [=]<class T>(T) { return getSize<T, T>(tapsLen, pSpecSize, pBufferSize); };
   return withDataType<Kpl32f, Kpl64f, Kpl32fc, Kpl64fc>(tapsType, query);
 }
-KplStatus j5_kplsFIRSRGetSize32f_32fc(int tapsLen, int* pSpecSize, int* pBufSize) {
-  return tapsLen < 1 ? kplStatusSize : getSize<Kpl32f, Kpl32fc>(tapsLen, pSpecSize, pBufSize);
+KplStatus j5_kplsFIRSRGetSize32f_32fc(int tapsLen, int* pSpecSize, int* pBufferSize) {
+  return tapsLen < 1 ? kplStatusSize : getSize<Kpl32f, Kpl32fc>(tapsLen, pSpecSize, pBufferSize);
 }
 
-KplStatus j5_kplsFIRSRInit_32f(const Kpl32f* pTaps, int tapsLen, KplAlgorithmCode algCode, FIRSRSpec_32f* pSpec) {
-  return init<Kpl32f>(pTaps, tapsLen, algCode, pSpec);
+KplStatus j5_kplsFIRSRInit_32f(const Kpl32f* pTaps, int tapsLen, KplAlgorithmCode algType, FIRSRSpec_32f* pSpec) {
+  return init<Kpl32f>(pTaps, tapsLen, algType, pSpec);
 }
-KplStatus j5_kplsFIRSRInit_64f(const Kpl64f* pTaps, int tapsLen, KplAlgorithmCode algCode, FIRSRSpec_64f* pSpec) {
-  return init<Kpl64f>(pTaps, tapsLen, algCode, pSpec);
+KplStatus j5_kplsFIRSRInit_64f(const Kpl64f* pTaps, int tapsLen, KplAlgorithmCode algType, FIRSRSpec_64f* pSpec) {
+  return init<Kpl64f>(pTaps, tapsLen, algType, pSpec);
 }
-KplStatus j5_kplsFIRSRInit_32fc(const Kpl32fc* pTaps, int tapsLen, KplAlgorithmCode algCode, FIRSRSpec_32fc* pSpec) {
-  return init<Kpl32fc>(pTaps, tapsLen, algCode, pSpec);
+KplStatus j5_kplsFIRSRInit_32fc(const Kpl32fc* pTaps, int tapsLen, KplAlgorithmCode algType, FIRSRSpec_32fc* pSpec) {
+  return init<Kpl32fc>(pTaps, tapsLen, algType, pSpec);
 }
-KplStatus j5_kplsFIRSRInit_64fc(const Kpl64fc* pTaps, int tapsLen, KplAlgorithmCode algCode, FIRSRSpec_64fc* pSpec) {
-  return init<Kpl64fc>(pTaps, tapsLen, algCode, pSpec);
+KplStatus j5_kplsFIRSRInit_64fc(const Kpl64fc* pTaps, int tapsLen, KplAlgorithmCode algType, FIRSRSpec_64fc* pSpec) {
+  return init<Kpl64fc>(pTaps, tapsLen, algType, pSpec);
 }
-KplStatus j5_kplsFIRSRInit32f_32fc(const Kpl32f* pTaps, int tapsLen, KplAlgorithmCode algCode,
+KplStatus j5_kplsFIRSRInit32f_32fc(const Kpl32f* pTaps, int tapsLen, KplAlgorithmCode algType,
                                    FIRSRSpec32f_32fc* pSpec) {
-  return init<Kpl32fc>(pTaps, tapsLen, algCode, pSpec);
+  return init<Kpl32fc>(pTaps, tapsLen, algType, pSpec);
 }
 
 }  // namespace kpl
