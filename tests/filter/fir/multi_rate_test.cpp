@@ -45,6 +45,15 @@ TEST(FirMultiRate, FactorsBeyondTheStagingArea) {
   Guarded<Kpl16s> data(5000);
   EXPECT_EQ(multiRate(kplsFIRMRInit_32f, kplsFIRMR_16s, taps, rates)(data, data, 1), kplStatusFIRMRFactor);
   EXPECT_TRUE(data.untouched());
+
+  // Complex samples take twice the room, so their factors end at half of that.
+  const auto complexTaps = uniformValues<Kpl32fc>(2100);
+  for (const auto& [up, expected] : {std::pair{2048, kplStatusOk}, {2049, kplStatusFIRMRFactor}}) {
+    Guarded<Kpl16sc> line(2), samples(up);
+    const auto filter = multiRate(kplsFIRMRInit_32fc, kplsFIRMR_16sc, complexTaps, {up, 0, 1, 0});
+    EXPECT_EQ(filter(samples, samples, 1, nullptr, line), expected) << up;
+    EXPECT_EQ(line.untouched(), expected != kplStatusOk) << up;
+  }
 }
 
 TEST(FirMultiRate, BothFactorsOneRepeatTheOldestSample) {
