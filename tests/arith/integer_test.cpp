@@ -4,6 +4,8 @@
 #include <kpl/arith/mul.h>
 #include <kpl/arith/sub.h>
 
+#include <numeric>
+
 #include "support/sweep.h"
 
 namespace kpl::test {
@@ -299,6 +301,18 @@ TEST(IntegerArithmetic, ShortUnsignedSumsRunInAscendingOrder) {
   std::vector<Kpl16u> ramp(23), ones(22, 1);
   kplsAdd_16u(ramp.data(), ones.data(), &ramp[1], 22);
   EXPECT_EQ(ramp.back(), 22);
+
+  // From the fourth element on, the words written overtake the bytes read.
+  constexpr int kLen = 38;
+  std::vector<Kpl8u> bytes(2 * kLen), step(kLen, 1);
+  std::iota(bytes.begin(), bytes.end(), 0);
+  std::vector<Kpl8u> expected = bytes;
+  for (int i = 0; i < kLen; ++i) {
+    const Kpl16u sum = expected[2 + i] + 1;
+    std::memcpy(&expected[2 * i], &sum, sizeof(sum));
+  }
+  kplsAdd_8u16u(&bytes[2], step.data(), reinterpret_cast<Kpl16u*>(bytes.data()), kLen);
+  EXPECT_TRUE(identical(bytes, expected));
 }
 
 TEST(IntegerArithmetic, ComplexZeroFillOfSubCRefusesLengthsWhosePartsAnIntCannotCount) {
