@@ -1,5 +1,7 @@
 #include <kpl/core/convert.h>
 
+#include <functional>
+
 #include "core/fp_mode.h"
 #include "support/sweep.h"
 
@@ -160,17 +162,63 @@ TEST(Convert, FromFloatingPoint) {
 }
 
 TEST(Convert, KeepsTheCallersModesAndFlags) {
-  const Kpl32f source[] = {NAN, 1e30f};
-  Kpl16s result[2];
-  for (const Kpl32u word :
-       {mxcsr::kDefault | mxcsr::kDenormalsAreZero, mxcsr::kDefault | mxcsr::kInvalid | mxcsr::kDown}) {
-    for (const KplRoundMode mode : {0, 1, 2}) {
-      kpl_set_cw_ssx(word);
-      kplsConvert_32f16s_Sfs(source, result, 2, mode, 0);
-      EXPECT_EQ(qn_get_ssx() & (mxcsr::kControls | mxcsr::kInvalid), word);
+  const Kpl32f singles[] = {NAN, 1e30f, -INFINITY, 0x1p-140f, 2.5f};
+  const Kpl64f doubles[] = {NAN, 1e300, -INFINITY, 0x1p-1070, 2.5};
+  const Kpl16f halves[] = {0x7E00, 0x7C00, 0x0001, 0x4100, 0xFC00};
+  constexpr int n = 5;
+  Kpl8u bytes[n];
+  Kpl16s words[n];
+  Kpl16u unsignedWords[n];
+  Kpl32s longs[n];
+  Kpl64s longerLongs[n];
+  Kpl24s packed[n];
+  Kpl24u unsignedPacked[n];
+  Kpl32f singleResults[n];
+  Kpl16f halfResults[n];
+  const Kpl32s integers[] = {kMax<Kpl32s>, 3, -7, 1 << 25 | 1, kMin<Kpl32s>};
+  const Kpl64s longIntegers[] = {kMax<Kpl64s>, 3, -7, (Kpl64s{1} << 60) + 1, kMin<Kpl64s>};
+
+  // Those whose invalid-operation flag is their own also keep the caller's flag as it was.
+  const struct {
+    const char* name;
+    std::function<void(KplRoundMode)> call;
+    bool keepsInvalidFlag;
+  } conversions[] = {
+      {"32f8u", [&](KplRoundMode m) { kplsConvert_32f8u_Sfs(singles, bytes, n, m, 0); }, true},
+      {"32f8s", [&](KplRoundMode m) { kplsConvert_32f8s_Sfs(singles, reinterpret_cast<Kpl8s*>(bytes), n, m, 2); },
+       true},
+      {"32f16u", [&](KplRoundMode m) { kplsConvert_32f16u_Sfs(singles, unsignedWords, n, m, -3); }, true},
+      {"32f16s", [&](KplRoundMode m) { kplsConvert_32f16s_Sfs(singles, words, n, m, 0); }, true},
+      {"32f32s", [&](KplRoundMode m) { kplsConvert_32f32s_Sfs(singles, longs, n, m, 1); }, true},
+      {"64f32s", [&](KplRoundMode m) { kplsConvert_64f32s_Sfs(doubles, longs, n, m, 0); }, true},
+      {"64f8u", [&](KplRoundMode m) { kplsConvert_64f8u_Sfs(doubles, bytes, n, m, 0); }, false},
+      {"64f16s", [&](KplRoundMode m) { kplsConvert_64f16s_Sfs(doubles, words, n, m, -1); }, false},
+      {"64f64s", [&](KplRoundMode m) { kplsConvert_64f64s_Sfs(doubles, longerLongs, n, m, 0); }, false},
+      {"32f24s", [&](KplRoundMode) { kplsConvert_32f24s_Sfs(singles, packed, n, 200); }, false},
+      {"32f24u", [&](KplRoundMode) { kplsConvert_32f24u_Sfs(singles, unsignedPacked, n, -4); }, false},
+      {"32f16f", [&](KplRoundMode m) { kplsConvert_32f16f(singles, halfResults, n, m); }, false},
+      {"16f32f", [&](KplRoundMode) { kplsConvert_16f32f(halves, singleResults, n); }, false},
+      {"16f16s", [&](KplRoundMode m) { kplsConvert_16f16s_Sfs(halves, words, n, m, 0); }, false},
+      {"64f32f", [&](KplRoundMode) { kplsConvert_64f32f(doubles, singleResults, n); }, false},
+      {"32s32f", [&](KplRoundMode) { kplsConvert_32s32f_Sfs(integers, singleResults, n, 3); }, false},
+      {"64s64f", [&](KplRoundMode) { kplsConvert_64s64f(longIntegers, reinterpret_cast<Kpl64f*>(longerLongs), n); },
+       false},
+  };
+  for (const auto& [name, call, keepsInvalidFlag] : conversions) {
+    const Kpl32u watched = mxcsr::kControls | (keepsInvalidFlag ? mxcsr::kInvalid : 0);
+    for (const Kpl32u word : {mxcsr::kDefault | mxcsr::kDenormalsAreZero,
+                              mxcsr::kDefault | mxcsr::kFlushToZero | mxcsr::kInvalid | mxcsr::kDown,
+                              mxcsr::kDefault | mxcsr::kDenormalsAreZero | mxcsr::kTowardZero}) {
+      for (const KplRoundMode mode : {0, 1, 2}) {
+        SCOPED_TRACE(std::string(name) + ", mode " + show(mode));
+        kpl_set_cw_ssx(word);
+        call(mode);
+        const Kpl32u seen = qn_get_ssx() & watched;
+        kpl_set_cw_ssx(mxcsr::kDefault);
+        EXPECT_EQ(seen, word & watched);
+      }
     }
   }
-  kpl_set_cw_ssx(mxcsr::kDefault);
 }
 
 TEST(Convert, OverlappingArraysGoFromTheFront) {
