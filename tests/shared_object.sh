@@ -31,6 +31,8 @@ expect_none "stubs and implementations that do not begin with endbr64" "$(comm -
 newer='v[a-z0-9]+|pshufb|palignr|pabs[bwd]|psign[bwd]|ph(add|sub|minpos)[a-z]+|pmaddubsw|pmulhrsw|p?blend[a-z]+|ptest'
 newer+='|round[ps][sd]|dpp[sd]|(insert|extract)ps|p(ins|ext)r[bdq]|pmov[sz]x[a-z]+|pm(in|ax)(sb|sd|uw|ud)|pmul(ld|dq)'
 newer+='|packusdw|pcmp(eqq|gtq|[ei]str[im])|mpsadbw|movntdqa|crc32[a-z]?|popcnt|lzcnt|movbe|andn|bzhi|(sh[lr]|sar|ror|mul)x'
+newer+='|bls(i|r|msk)|bextr|pdep|pext|ad[co]x|aes[a-z]*|pclmul[a-z]*|sha(1|256)[a-z0-9]+|rd(rand|seed)|extrq|insertq'
+newer+='|movnts[sd]|k[a-z]+'  # not tzcnt: the disassembler's name for rep bsf, which older processors run as bsf
 expect_none "instructions beyond SSE3" "$(grep -E "^[^ ]+ ($newer)( |\$)" <<<"$code" | grep -v qn_destroy_ssx)"
 
 exit $failed
