@@ -139,6 +139,23 @@ TEST(Convert, ToFloatingPoint) {
   });
 }
 
+TEST(Convert, ToFloatingPointRoundsAsTheCallerDoes) {
+  // Each value lies between two results, low and high, and nearer to low.
+  const auto expectRounded = [](auto convert, auto value, auto low, auto high) {
+    using Src = decltype(value);
+    using Dst = decltype(low);
+    for (const Kpl32u mode : {mxcsr::kNearest, mxcsr::kDown, mxcsr::kUp, mxcsr::kTowardZero}) {
+      SCOPED_TRACE(mode);
+      EXPECT_EQ(resultsOf<Dst>(calledInMode(mode, convert), std::vector<Src>{value, -value}),
+                (std::vector<Dst>{mode == mxcsr::kUp ? high : low, mode == mxcsr::kDown ? -high : -low}));
+    }
+  };
+  expectRounded(kplsConvert_32s32f, Kpl32s{(1 << 25) + 1}, 0x1p25f, 0x1p25f + 4);
+  expectRounded(with(kplsConvert_32s32f_Sfs, 1), Kpl32s{(1 << 25) + 1}, 0x1p24f, 0x1p24f + 2);
+  expectRounded(kplsConvert_64s64f, (Kpl64s{1} << 54) + 1, 0x1p54, 0x1p54 + 4);
+  expectRounded(kplsConvert_64f32f, 1 + 0x1p-30, 1.0f, 1 + 0x1p-23f);
+}
+
 TEST(Convert, FromFloatingPoint) {
   const std::vector<Factor> single = {kLeast, {-128, kLeast}, -127, 127, 149, {150, kMost}, kMost};
   expectRounded(kplsConvert_32f8u_Sfs, single);
