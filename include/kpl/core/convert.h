@@ -45,8 +45,9 @@ KPL_API KplStatus kplsConvert_24u32f(const Kpl24u* pSrc, Kpl32f* pDst, int len);
 KPL_API KplStatus kplsConvert_32f64f(const Kpl32f* pSrc, Kpl64f* pDst, int len);
 KPL_API KplStatus kplsConvert_64s64f(const Kpl64s* pSrc, Kpl64f* pDst, Kpl32u len);
 
-/// The converted element times 2^-scaleFactor. The factor is limited to the range in which every product is a normal
-/// number: -112 to 126 (16s32f), -96 to 126 (32s32f), -1008 to 1022 (16s64f), -992 to 1022 (32s64f).
+/// The converted element times 2^-scaleFactor, which 32s32f rounds in the caller's rounding mode. The factor is limited
+/// to the range in which every product is a normal number: -112 to 126 (16s32f), -96 to 126 (32s32f), -1008 to 1022
+/// (16s64f), -992 to 1022 (32s64f).
 KPL_API KplStatus kplsConvert_16s32f_Sfs(const Kpl16s* pSrc, Kpl32f* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsConvert_32s32f_Sfs(const Kpl32s* pSrc, Kpl32f* pDst, int len, int scaleFactor);
 KPL_API KplStatus kplsConvert_16s64f_Sfs(const Kpl16s* pSrc, Kpl64f* pDst, int len, int scaleFactor);
