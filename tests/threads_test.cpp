@@ -96,5 +96,58 @@ TEST(Threads, ShareAFirFilter) {
   }
 }
 
+TEST(Threads, ShareMoreTransforms) {
+  constexpr int kOrder = 11, kLen = 3 * 337;
+  kplsFFTGetSize_C_64fc(kOrder, kplTransformScaleInv, kplHintFast, &specSize, &initSize, &workSize);
+  const Guarded<> fftRecord(specSize);
+  FFTSpec_C_64fc* pFft;
+  kplsFFTInit_C_64fc(&pFft, kOrder, kplTransformScaleInv, kplHintFast, fftRecord, Guarded<>(initSize));
+  expectShareable<Kpl64fc>(fftRecord, 1 << kOrder, workSize, [&](auto pSrc, auto pDst, auto pWork) {
+    return kplsFFTInv_CToC_64fc(pSrc, pDst, pFft, pWork);
+  });
+
+  kplsDFTGetSize_R_64f(kLen, kplTransformScaleSqrt, kplHintFast, &specSize, &initSize, &workSize);
+  const Record<DFTSpec_R_64f> dftRecord(specSize, kAtEnd);
+  DFTSpec_R_64f* const pDft = dftRecord;
+  kplsDFTInit_R_64f(kLen, kplTransformScaleSqrt, kplHintFast, pDft, Guarded<>(initSize));
+  expectShareable<Kpl64f>(dftRecord, kLen, workSize, [&](auto pSrc, auto pDst, auto pWork) {
+    return kplsDFTFwd_RToPack_64f(pSrc, pDst, pDft, pWork);
+  });
+
+  kplsDCTInvGetSize_64f(kLen, kplHintFast, &specSize, &initSize, &workSize);
+  const Guarded<> dctRecord(specSize);
+  DCTInvSpec_64f* pDct;
+  kplsDCTInvInit_64f(&pDct, kLen, kplHintFast, dctRecord, Guarded<>(initSize));
+  expectShareable<Kpl64f>(dctRecord, kLen, workSize,
+                          [&](auto pSrc, auto pDst, auto pWork) { return kplsDCTInv_64f(pSrc, pDst, pDct, pWork); });
+}
+
+/// Each iteration reads three samples and writes two, so a destination as long as the source has room.
+TEST(Threads, ShareAMultiRateFilter) {
+  constexpr int kTaps = 50, kUp = 2, kDown = 3, kIterations = 700;
+  kplsFIRMRGetSize(kTaps, kUp, kDown, kpl32f, &specSize, &workSize);
+  const Record<FIRMRSpec_32f> record(specSize, kAtEnd);
+  FIRMRSpec_32f* const pSpec = record;
+  kplsFIRMRInit_32f(uniformValues<Kpl32f>(kTaps).data(), kTaps, kUp, 1, kDown, 2, pSpec);
+  expectShareable<Kpl32f>(record, kDown * kIterations, workSize, [&](auto pSrc, auto pDst, auto pWork) {
+    return kplsFIRMR_32f(pSrc, pDst, kIterations, pSpec, nullptr, nullptr, pWork);
+  });
+}
+
+/// The source holds the history and the look-ahead around the samples that are resampled.
+TEST(Threads, ShareAResampler) {
+  constexpr int kLen = 2000, kReach = 12;
+  int filterLen, filterCount;
+  kplsResamplePolyphaseFixedGetSize_32f(160, 147, 19, &specSize, &filterLen, &filterCount, kplHintFast);
+  const Record<ResamplePolyphaseFixedSpec_32f> record(specSize, kAtEnd);
+  ResamplePolyphaseFixedSpec_32f* const pSpec = record;
+  kplsResamplePolyphaseFixedInit_32f(160, 147, 19, 0.95f, 9, pSpec, kplHintFast);
+  expectShareable<Kpl32f>(record, kLen, 0, [&](auto pSrc, auto pDst, auto) {
+    double time = 0;
+    int count;
+    return kplsResamplePolyphaseFixed_32f(pSrc + kReach, kLen - 2 * kReach, pDst, 1, &time, &count, pSpec);
+  });
+}
+
 }  // namespace
 }  // namespace kpl::test
