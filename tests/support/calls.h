@@ -13,16 +13,17 @@ auto with(auto function, auto... last) {
   return [=](auto... first) { return function(first..., last...); };
 }
 
-/// Does `work` as a caller whose SSE and x87 units both round by mxcsr::kNearest, kDown, kUp or kTowardZero. The test
-/// fails unless the floating-point controls are the same afterwards.
+/// Does `work` as a caller whose SSE and x87 units both round by mxcsr::kNearest, kDown, kUp or kTowardZero. The SSE
+/// unit may also flush to zero and take denormals as zero, if `rounding` includes those bits. The test fails unless the
+/// floating-point controls are the same afterwards.
 auto inMode(Kpl32u rounding, auto work) {
   struct Witness {
     static std::pair<Kpl32u, Kpl32u> controls() { return {qn_get_ssx() & mxcsr::kControls, qn_get_cw_fpu()}; }
     ~Witness() { EXPECT_EQ(controls(), before) << "the floating-point controls changed"; }
     const std::pair<Kpl32u, Kpl32u> before = controls();
   };
-  const X87Guard x87Mode(rounding >> 3, x87::kRounding);
-  const MxcsrGuard sseMode(rounding, mxcsr::kRounding);
+  const X87Guard x87Mode((rounding & mxcsr::kRounding) >> 3, x87::kRounding);
+  const MxcsrGuard sseMode(rounding, mxcsr::kRounding | mxcsr::kFlushToZero | mxcsr::kDenormalsAreZero);
   const Witness witness;
   return sseMode.run(work);
 }

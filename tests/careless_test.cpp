@@ -1,0 +1,664 @@
+// Calls as a careless or hostile caller makes them: counts, orders, factors and scale factors from anywhere in their
+// types; NaNs, infinities and subnormal numbers as data and as parameters; arrays at any byte address; records and work
+// buffers of exactly the queried size, full of garbage; and any rounding and flush mode. Nothing may crash, hang or
+// touch memory outside its arrays, and every call must give the caller's floating-point controls back.
+
+#include <kpl/kpls.h>
+
+#include "support/calls.h"
+#include "support/values.h"
+
+namespace kpl::test {
+namespace {
+
+/// Arguments drawn at random, and calls in a random floating-point mode.
+class Attacker {
+ public:
+  explicit Attacker(int seed) : random_(seed) {}
+
+  int below(int n) { return static_cast<int>(random_() % n); }
+  bool oneIn(int n) { return below(n) == 0; }
+
+  /// Mostly from 0 to `typical`; now and then negative, or one of the ends of int.
+  int count(int typical) {
+    switch (below(12)) {
+      case 0: return kMin<int>;
+      case 1: return kMax<int>;
+      case 2: return -below(3);
+      case 3: return kMax<int> / (1 + below(64));
+      default: return below(typical + 1);
+    }
+  }
+
+  /// A count that a caller could also give arrays for.
+  int length(int typical) { return oneIn(8) ? -below(3) : below(typical + 1); }
+
+  int scaleFactor() {
+    const int edges[] = {kMin<int>, -1000, -128, -127, -126, -32, -1, 0, 1, 16, 31, 32, 126, 127, 128, 1000, kMax<int>};
+    return oneIn(2) ? edges[below(std::size(edges))] : below(81) - 40;
+  }
+
+  int anyInt() { return oneIn(2) ? static_cast<int>(random_()) : below(40) - 20; }
+
+  template <class T>
+  T value() {
+    return edgyValue<T>(random_);
+  }
+
+  Placement placement() { return oneIn(3) ? kAtEnd : below(16); }
+
+  /// An array of `len` values that arithmetic likes to get wrong.
+  template <class T>
+  Guarded<T> values(int len) {
+    return Guarded<T>(edgyValues<T>(std::max(len, 0), static_cast<int>(random_())), placement());
+  }
+
+  /// `work()`, called as a caller would in a random rounding mode, perhaps with flush-to-zero and denormals-are-zero
+  /// on. The test fails unless the caller gets its controls back.
+  KplStatus call(auto work) {
+    const Kpl32u flushModes = (oneIn(2) ? mxcsr::kFlushToZero : 0) | (oneIn(2) ? mxcsr::kDenormalsAreZero : 0);
+    return inMode(static_cast<Kpl32u>(below(4)) << 13 | flushModes, work);
+  }
+
+ private:
+  Random random_;
+};
+
+/// The largest record or work buffer that the attacks allocate; bigger queries are only checked.
+constexpr Count kLargest = 1 << 22;
+
+bool allocatable(std::initializer_list<int> sizes) {
+  for (const int size : sizes) {
+    if (size < 0 || size > kLargest) return false;
+  }
+  return true;
+}
+
+// ---- Recursive filters.
+
+/// A form of recursive filter with `Tap` taps on `Sample` samples. `Scale` is int where there is a scale factor.
+template <class Tap, class Sample, class Delay, class... Scale>
+struct IirForm {
+  KplStatus (*getSize)(int, int*);
+  KplStatus (*init)(IIRState**, const Tap*, int, const Delay*, Kpl8u*);
+  int tapsPerUnit, tapsMore, delaysPerUnit;
+  KplStatus (*filter)(const Sample*, Sample*, int, IIRState*, Scale...);
+  KplStatus (*filterInPlace)(Sample*, int, IIRState*, Scale...);
+  KplStatus (*getDlyLine)(const IIRState*, Delay*);
+  KplStatus (*setDlyLine)(IIRState*, const Delay*);
+  /// Zero-phase filters refuse signals of up to 3 n samples.
+  int marginPerUnit = 0;
+  KplStatus tooShort = kplStatusSize;
+
+  void attack(Attacker& attacker) const {
+    const int n = attacker.oneIn(8) ? attacker.count(300) : 1 + attacker.below(12);
+    SCOPED_TRACE(n);
+    int size = -1;
+    const KplStatus sizeStatus = attacker.call([&] { return getSize(n, &size); });
+    if (sizeStatus != kplStatusOk || !allocatable({size})) {
+      EXPECT_TRUE(n < 1 || sizeStatus == kplStatusSizeOverflow || sizeStatus == kplStatusOk) << sizeStatus;
+      const Guarded<> buffer(64);
+      const Guarded<IIRState*> built(1);
+      const std::vector<Tap> taps(16);
+      if (sizeStatus != kplStatusOk) {
+        EXPECT_EQ(init(built, taps.data(), n, nullptr, buffer), sizeStatus);
+      }
+      EXPECT_TRUE(buffer.untouched() && built.untouched());
+      return;
+    }
+
+    const Guarded<> buffer(size, attacker.placement());
+    const Guarded<Tap> taps = attacker.values<Tap>(tapsPerUnit * n + tapsMore);
+    const int delays = delaysPerUnit * n;
+    const Guarded<Delay> start = attacker.values<Delay>(delays);
+    IIRState* pState = nullptr;
+    if (attacker.call([&] { return init(&pState, taps, n, attacker.oneIn(2) ? nullptr : start.data(), buffer); })) {
+      return;
+    }
+    for (int call = 0; call < 6; ++call) {
+      const int len = attacker.length(attacker.oneIn(3) ? 2100 : (8 + marginPerUnit) * n + 8);
+      const Guarded<Sample> src = attacker.values<Sample>(len), dst(std::max(len, 0), attacker.placement());
+      const int scaleFactor = attacker.scaleFactor();
+      const KplStatus status = attacker.call([&] {
+        return attacker.oneIn(2) ? filter(src, dst, len, pState, Scale{scaleFactor}...)
+                                 : filterInPlace(dst, len, pState, Scale{scaleFactor}...);
+      });
+      EXPECT_EQ(status, len > marginPerUnit * n ? kplStatusOk : tooShort) << len;
+
+      const Guarded<Delay> delay(delays, attacker.placement());
+      EXPECT_EQ(attacker.call([&] { return getDlyLine(pState, delay); }), kplStatusOk);
+      if (attacker.oneIn(3)) {
+        const Guarded<Delay> garbage = attacker.values<Delay>(delays);
+        EXPECT_EQ(attacker.call([&] { return setDlyLine(pState, attacker.oneIn(2) ? garbage.data() : nullptr); }),
+                  kplStatusOk);
+      }
+    }
+  }
+};
+
+template <class Tap, class Sample, class... Scale>
+struct IirFamily {
+  using Form = IirForm<Tap, Sample, Tap, Scale...>;
+  KplStatus (*getSize)(int, int*);
+  KplStatus (*init)(IIRState**, const Tap*, int, const Tap*, Kpl8u*);
+  KplStatus (*getCascadeSize)(int, int*);
+  KplStatus (*initCascade)(IIRState**, const Tap*, int, const Tap*, Kpl8u*);
+  KplStatus (*filter)(const Sample*, Sample*, int, IIRState*, Scale...);
+  KplStatus (*filterInPlace)(Sample*, int, IIRState*, Scale...);
+  KplStatus (*getDlyLine)(const IIRState*, Tap*);
+  KplStatus (*setDlyLine)(IIRState*, const Tap*);
+
+  void attack(Attacker& attacker) const {
+    Form{getSize, init, 2, 2, 1, filter, filterInPlace, getDlyLine, setDlyLine}.attack(attacker);
+    Form{getCascadeSize, initCascade, 6, 0, 2, filter, filterInPlace, getDlyLine, setDlyLine}.attack(attacker);
+  }
+};
+
+TEST(CarelessCaller, RecursiveFilters) {
+  const IirFamily<Kpl32f, Kpl32f> f32{kplsIIRGetStateSize_32f, kplsIIRInit_32f,      kplsIIRGetStateSize_BiQuad_32f,
+                                      kplsIIRInit_BiQuad_32f,  kplsIIR_32f,          kplsIIR_32f_I,
+                                      kplsIIRGetDlyLine_32f,   kplsIIRSetDlyLine_32f};
+  const IirFamily<Kpl32f, Kpl16s, int> f16s{
+      kplsIIRGetStateSize32f_16s, kplsIIRInit32f_16s,  kplsIIRGetStateSize32f_BiQuad_16s, kplsIIRInit32f_BiQuad_16s,
+      kplsIIR32f_16s_Sfs,         kplsIIR32f_16s_ISfs, kplsIIRGetDlyLine32f_16s,          kplsIIRSetDlyLine32f_16s};
+  const IirFamily<Kpl32fc, Kpl32fc> fc32{
+      kplsIIRGetStateSize_32fc, kplsIIRInit_32fc,      kplsIIRGetStateSize_BiQuad_32fc,
+      kplsIIRInit_BiQuad_32fc,  kplsIIR_32fc,          kplsIIR_32fc_I,
+      kplsIIRGetDlyLine_32fc,   kplsIIRSetDlyLine_32fc};
+  const IirFamily<Kpl32fc, Kpl16sc, int> fc16{
+      kplsIIRGetStateSize32fc_16sc, kplsIIRInit32fc_16sc,      kplsIIRGetStateSize32fc_BiQuad_16sc,
+      kplsIIRInit32fc_BiQuad_16sc,  kplsIIR32fc_16sc_Sfs,      kplsIIR32fc_16sc_ISfs,
+      kplsIIRGetDlyLine32fc_16sc,   kplsIIRSetDlyLine32fc_16sc};
+  const IirFamily<Kpl64f, Kpl64f> d64{kplsIIRGetStateSize_64f, kplsIIRInit_64f,      kplsIIRGetStateSize_BiQuad_64f,
+                                      kplsIIRInit_BiQuad_64f,  kplsIIR_64f,          kplsIIR_64f_I,
+                                      kplsIIRGetDlyLine_64f,   kplsIIRSetDlyLine_64f};
+  const IirFamily<Kpl64f, Kpl32f> d32{
+      kplsIIRGetStateSize64f_32f, kplsIIRInit64f_32f,      kplsIIRGetStateSize64f_BiQuad_32f,
+      kplsIIRInit64f_BiQuad_32f,  kplsIIR64f_32f,          kplsIIR64f_32f_I,
+      kplsIIRGetDlyLine64f_32f,   kplsIIRSetDlyLine64f_32f};
+  const IirFamily<Kpl64f, Kpl32s, int> d32s{
+      kplsIIRGetStateSize64f_32s, kplsIIRInit64f_32s,  kplsIIRGetStateSize64f_BiQuad_32s, kplsIIRInit64f_BiQuad_32s,
+      kplsIIR64f_32s_Sfs,         kplsIIR64f_32s_ISfs, kplsIIRGetDlyLine64f_32s,          kplsIIRSetDlyLine64f_32s};
+  const IirFamily<Kpl64f, Kpl16s, int> d16s{
+      kplsIIRGetStateSize64f_16s, kplsIIRInit64f_16s,  kplsIIRGetStateSize64f_BiQuad_16s, kplsIIRInit64f_BiQuad_16s,
+      kplsIIR64f_16s_Sfs,         kplsIIR64f_16s_ISfs, kplsIIRGetDlyLine64f_16s,          kplsIIRSetDlyLine64f_16s};
+  const IirFamily<Kpl64fc, Kpl64fc> dc64{
+      kplsIIRGetStateSize_64fc, kplsIIRInit_64fc,      kplsIIRGetStateSize_BiQuad_64fc,
+      kplsIIRInit_BiQuad_64fc,  kplsIIR_64fc,          kplsIIR_64fc_I,
+      kplsIIRGetDlyLine_64fc,   kplsIIRSetDlyLine_64fc};
+  const IirFamily<Kpl64fc, Kpl32fc> dc32{
+      kplsIIRGetStateSize64fc_32fc, kplsIIRInit64fc_32fc,      kplsIIRGetStateSize64fc_BiQuad_32fc,
+      kplsIIRInit64fc_BiQuad_32fc,  kplsIIR64fc_32fc,          kplsIIR64fc_32fc_I,
+      kplsIIRGetDlyLine64fc_32fc,   kplsIIRSetDlyLine64fc_32fc};
+  const IirFamily<Kpl64fc, Kpl32sc, int> dc32s{
+      kplsIIRGetStateSize64fc_32sc, kplsIIRInit64fc_32sc,      kplsIIRGetStateSize64fc_BiQuad_32sc,
+      kplsIIRInit64fc_BiQuad_32sc,  kplsIIR64fc_32sc_Sfs,      kplsIIR64fc_32sc_ISfs,
+      kplsIIRGetDlyLine64fc_32sc,   kplsIIRSetDlyLine64fc_32sc};
+  const IirFamily<Kpl64fc, Kpl16sc, int> dc16s{
+      kplsIIRGetStateSize64fc_16sc, kplsIIRInit64fc_16sc,      kplsIIRGetStateSize64fc_BiQuad_16sc,
+      kplsIIRInit64fc_BiQuad_16sc,  kplsIIR64fc_16sc_Sfs,      kplsIIR64fc_16sc_ISfs,
+      kplsIIRGetDlyLine64fc_16sc,   kplsIIRSetDlyLine64fc_16sc};
+  const IirForm<Kpl32f, Kpl32f, Kpl32f> df1{kplsIIRGetStateSize_BiQuad_DF1_32f,
+                                            kplsIIRInit_BiQuad_DF1_32f,
+                                            6,
+                                            0,
+                                            4,
+                                            kplsIIR_32f,
+                                            kplsIIR_32f_I,
+                                            kplsIIRGetDlyLine_32f,
+                                            kplsIIRSetDlyLine_32f};
+  const IirForm<Kpl64f, Kpl32s, Kpl32s, int> df1Integers{kplsIIRGetStateSize64f_BiQuad_DF1_32s,
+                                                         kplsIIRInit64f_BiQuad_DF1_32s,
+                                                         6,
+                                                         0,
+                                                         4,
+                                                         kplsIIR64f_32s_Sfs,
+                                                         kplsIIR64f_32s_ISfs,
+                                                         kplsIIRGetDlyLine64f_DF1_32s,
+                                                         kplsIIRSetDlyLine64f_DF1_32s};
+  const IirForm<Kpl32f, Kpl32f, Kpl32f> zeroPhase32f{kplsIIRIIRGetStateSize_32f,
+                                                     kplsIIRIIRInit_32f,
+                                                     2,
+                                                     2,
+                                                     1,
+                                                     kplsIIRIIR_32f,
+                                                     kplsIIRIIR_32f_I,
+                                                     kplsIIRIIRGetDlyLine_32f,
+                                                     kplsIIRIIRSetDlyLine_32f,
+                                                     3,
+                                                     kplStatusIIRIIRLength};
+  const IirForm<Kpl64f, Kpl32f, Kpl64f> zeroPhase64f32f{kplsIIRIIRGetStateSize64f_32f,
+                                                        kplsIIRIIRInit64f_32f,
+                                                        2,
+                                                        2,
+                                                        1,
+                                                        kplsIIRIIR64f_32f,
+                                                        kplsIIRIIR64f_32f_I,
+                                                        kplsIIRIIRGetDlyLine64f_32f,
+                                                        kplsIIRIIRSetDlyLine64f_32f,
+                                                        3,
+                                                        kplStatusIIRIIRLength};
+  const IirForm<Kpl64f, Kpl64f, Kpl64f> zeroPhase64f{kplsIIRIIRGetStateSize_64f,
+                                                     kplsIIRIIRInit_64f,
+                                                     2,
+                                                     2,
+                                                     1,
+                                                     kplsIIRIIR_64f,
+                                                     kplsIIRIIR_64f_I,
+                                                     kplsIIRIIRGetDlyLine_64f,
+                                                     kplsIIRIIRSetDlyLine_64f,
+                                                     3,
+                                                     kplStatusIIRIIRLength};
+  for (int seed = 0; seed < 40; ++seed) {
+    Attacker attacker(seed);
+    zeroPhase32f.attack(attacker);
+    zeroPhase64f32f.attack(attacker);
+    zeroPhase64f.attack(attacker);
+    f32.attack(attacker);
+    f16s.attack(attacker);
+    fc32.attack(attacker);
+    fc16.attack(attacker);
+    d64.attack(attacker);
+    d32.attack(attacker);
+    d32s.attack(attacker);
+    d16s.attack(attacker);
+    dc64.attack(attacker);
+    dc32.attack(attacker);
+    dc32s.attack(attacker);
+    dc16s.attack(attacker);
+    df1.attack(attacker);
+    df1Integers.attack(attacker);
+  }
+}
+
+TEST(CarelessCaller, SparseRecursiveFilter) {
+  for (int seed = 0; seed < 600; ++seed) {
+    Attacker attacker(seed);
+    const int counts[] = {attacker.count(6), attacker.count(6)}, orders[] = {attacker.count(40), attacker.count(40)};
+    int size = -1;
+    const KplStatus sizeStatus =
+        attacker.call([&] { return kplsIIRSparseGetStateSize_32f(counts[0], counts[1], orders[0], orders[1], &size); });
+    if (sizeStatus != kplStatusOk || !allocatable({size}) || counts[1] < 1 || orders[1] < 1) continue;
+
+    // Positions that rise from 0 or 1 to the orders, but for an occasional slip. The last ones set the size of the
+    // state.
+    std::vector<Kpl32s> positions;
+    for (int part = 0; part < 2; ++part) {
+      for (int i = 0; i < counts[part]; ++i) {
+        const int last = orders[part] - (counts[part] - 1 - i);
+        const bool slip = i < counts[part] - 1 && attacker.oneIn(30);
+        positions.push_back(slip ? attacker.anyInt() : std::max(last, part));
+      }
+    }
+    const Guarded<Kpl32s> pos(positions, attacker.placement());
+    const Guarded<Kpl32f> taps = attacker.values<Kpl32f>(counts[0] + counts[1]);
+    const Guarded<Kpl32f> start = attacker.values<Kpl32f>(orders[0] + orders[1]);
+    const Guarded<> buffer(size, attacker.placement());
+    IIRSparseState_32f* pState = nullptr;
+    if (attacker.call([&] {
+          return kplsIIRSparseInit_32f(&pState, taps, pos, counts[0], counts[1],
+                                       attacker.oneIn(2) ? start.data() : nullptr, buffer);
+        })) {
+      continue;
+    }
+    for (int call = 0; call < 4; ++call) {
+      const int len = attacker.length(100);
+      const Guarded<Kpl32f> src = attacker.values<Kpl32f>(len), dst(std::max(len, 0), attacker.placement());
+      EXPECT_EQ(attacker.call([&] { return kplsIIRSparse_32f(src, dst, len, pState); }),
+                len > 0 ? kplStatusOk : kplStatusSize);
+    }
+  }
+}
+
+TEST(CarelessCaller, RecursiveDesigns) {
+  for (int seed = 0; seed < 300; ++seed) {
+    Attacker attacker(seed);
+    const int order = attacker.oneIn(4) ? attacker.count(20) : 1 + attacker.below(12);
+    int size = -1;
+    if (attacker.call([&] { return kplsIIRGenGetBufferSize(order, &size); }) || !allocatable({size})) continue;
+    const Guarded<> buffer(size, attacker.placement());
+    const Guarded<Kpl64f> taps(2 * order + 2, attacker.placement());
+    const double freq = attacker.oneIn(3) ? attacker.value<Kpl64f>() : attacker.below(1000) / 2000.0;
+    const double ripple = attacker.oneIn(3) ? attacker.value<Kpl64f>() : attacker.below(3000) / 100.0;
+    const IIRGenPrototype prototype = attacker.oneIn(8) ? attacker.anyInt() : attacker.below(2);
+    const auto design = attacker.oneIn(2) ? kplsIIRGenLowpass_64f : kplsIIRGenHighpass_64f;
+    if (attacker.call([&] { return design(order, taps, prototype, buffer, freq, ripple); }) == kplStatusOk) {
+      for (const double tap : taps.values()) EXPECT_FALSE(std::isnan(tap)) << order << " " << freq << " " << ripple;
+    }
+  }
+}
+
+// ---- Transforms, whose specs are read only.
+
+/// One run of a transform of `srcLen` values into `dstLen`, with a work buffer of `workSize` bytes.
+template <class Src, class Dst, class Spec>
+void transform(Attacker& attacker, KplStatus (*run)(const Src*, Dst*, const Spec*, Kpl8u*), const Spec* pSpec,
+               int srcLen, int dstLen, int workSize) {
+  const Guarded<Src> src = attacker.values<Src>(srcLen);
+  const Guarded<Dst> dst(dstLen, attacker.placement());
+  const Guarded<> work(workSize, attacker.placement());
+  EXPECT_EQ(attacker.call([&] { return run(src, dst, pSpec, work); }), kplStatusOk) << srcLen;
+}
+
+/// A normalisation flag, or rarely anything.
+KplTransformFlag anyFlag(Attacker& attacker) { return attacker.oneIn(8) ? attacker.anyInt() : 1 << attacker.below(4); }
+
+template <class Spec, class Real, class Complex>
+struct Fft {
+  KplStatus (*getSize)(int, KplTransformFlag, KplHint, int*, int*, int*);
+  KplStatus (*init)(Spec**, int, KplTransformFlag, KplHint, Kpl8u*, Kpl8u*);
+  KplStatus (*forward)(const Real*, Real*, const Spec*, Kpl8u*);
+  KplStatus (*inverse)(const Real*, Real*, const Spec*, Kpl8u*);
+  KplStatus (*complexForward)(const Complex*, Complex*, const Spec*, Kpl8u*) = nullptr;
+  /// The CCS layout of real transforms has two values more.
+  int more = 0;
+
+  void attack(Attacker& attacker) const {
+    const int order = attacker.oneIn(6) ? attacker.count(32) : attacker.below(14);
+    const KplTransformFlag flag = anyFlag(attacker);
+    const KplHint hint = attacker.anyInt();
+    int sizes[3] = {-1, -1, -1};
+    if (attacker.call([&] { return getSize(order, flag, hint, &sizes[0], &sizes[1], &sizes[2]); })) return;
+    if (!allocatable({sizes[0], sizes[1], sizes[2]})) return;
+    const Guarded<> record(sizes[0], attacker.placement()), initBuffer(sizes[1], attacker.placement());
+    Spec* pSpec = nullptr;
+    ASSERT_EQ(attacker.call([&] { return init(&pSpec, order, flag, hint, record, initBuffer); }), kplStatusOk);
+    const int n = 1 << order;
+    if (complexForward) return transform(attacker, complexForward, pSpec, n, n, sizes[2]);
+    transform(attacker, forward, pSpec, n, n + more, sizes[2]);
+    transform(attacker, inverse, pSpec, n + more, n, sizes[2]);
+  }
+};
+
+template <class Spec, class Real, class Complex>
+struct Dft {
+  KplStatus (*getSize)(int, KplTransformFlag, KplHint, int*, int*, int*);
+  KplStatus (*init)(int, KplTransformFlag, KplHint, Spec*, Kpl8u*);
+  KplStatus (*forward)(const Real*, Real*, const Spec*, Kpl8u*);
+  KplStatus (*inverse)(const Real*, Real*, const Spec*, Kpl8u*);
+  KplStatus (*complexForward)(const Complex*, Complex*, const Spec*, Kpl8u*) = nullptr;
+
+  void attack(Attacker& attacker) const {
+    const int len = attacker.oneIn(6) ? attacker.count(5000) : 1 + attacker.below(attacker.oneIn(4) ? 3000 : 70);
+    const KplTransformFlag flag = anyFlag(attacker);
+    const KplHint hint = attacker.anyInt();
+    int sizes[3] = {-1, -1, -1};
+    if (attacker.call([&] { return getSize(len, flag, hint, &sizes[0], &sizes[1], &sizes[2]); })) return;
+    if (!allocatable({sizes[0], sizes[1], sizes[2]})) return;
+    const Record<Spec> record(sizes[0], attacker.placement());
+    const Guarded<> initBuffer(sizes[1], attacker.placement());
+    ASSERT_EQ(attacker.call([&] { return init(len, flag, hint, record, initBuffer); }), kplStatusOk);
+    if (complexForward) return transform(attacker, complexForward, record.get(), len, len, sizes[2]);
+    transform(attacker, forward, record.get(), len, len, sizes[2]);
+    transform(attacker, inverse, record.get(), len, len, sizes[2]);
+  }
+};
+
+TEST(CarelessCaller, FourierTransforms) {
+  const Fft<FFTSpec_R_32f, Kpl32f, Kpl32fc> real32{kplsFFTGetSize_R_32f,  kplsFFTInit_R_32f, kplsFFTFwd_RToCCS_32f,
+                                                   kplsFFTInv_CCSToR_32f, nullptr,           2};
+  const Fft<FFTSpec_R_64f, Kpl64f, Kpl64fc> real64{kplsFFTGetSize_R_64f, kplsFFTInit_R_64f, kplsFFTFwd_RToPerm_64f,
+                                                   kplsFFTInv_PermToR_64f};
+  const Fft<FFTSpec_C_32fc, Kpl32f, Kpl32fc> complex32{kplsFFTGetSize_C_32fc, kplsFFTInit_C_32fc, nullptr, nullptr,
+                                                       kplsFFTInv_CToC_32fc};
+  const Fft<FFTSpec_C_64fc, Kpl64f, Kpl64fc> complex64{kplsFFTGetSize_C_64fc, kplsFFTInit_C_64fc, nullptr, nullptr,
+                                                       kplsFFTFwd_CToC_64fc};
+  const Dft<DFTSpec_R_32f, Kpl32f, Kpl32fc> dftReal32{kplsDFTGetSize_R_32f, kplsDFTInit_R_32f, kplsDFTFwd_RToPack_32f,
+                                                      kplsDFTInv_PackToR_32f};
+  const Dft<DFTSpec_R_64f, Kpl64f, Kpl64fc> dftReal64{kplsDFTGetSize_R_64f, kplsDFTInit_R_64f, kplsDFTFwd_RToPerm_64f,
+                                                      kplsDFTInv_PermToR_64f};
+  const Dft<DFTSpec_C_32fc, Kpl32f, Kpl32fc> dftComplex32{kplsDFTGetSize_C_32fc, kplsDFTInit_C_32fc, nullptr, nullptr,
+                                                          kplsDFTFwd_CToC_32fc};
+  const Dft<DFTSpec_C_64fc, Kpl64f, Kpl64fc> dftComplex64{kplsDFTGetSize_C_64fc, kplsDFTInit_C_64fc, nullptr, nullptr,
+                                                          kplsDFTInv_CToC_64fc};
+  for (int seed = 0; seed < 60; ++seed) {
+    Attacker attacker(seed);
+    real32.attack(attacker);
+    real64.attack(attacker);
+    complex32.attack(attacker);
+    complex64.attack(attacker);
+    dftReal32.attack(attacker);
+    dftReal64.attack(attacker);
+    dftComplex32.attack(attacker);
+    dftComplex64.attack(attacker);
+  }
+}
+
+template <class Spec, class T>
+void attackCosineTransform(Attacker& attacker, KplStatus (*getSize)(int, KplHint, int*, int*, int*),
+                           KplStatus (*init)(Spec**, int, KplHint, Kpl8u*, Kpl8u*),
+                           KplStatus (*run)(const T*, T*, const Spec*, Kpl8u*)) {
+  const int len = attacker.oneIn(6) ? attacker.count(5000) : 1 + attacker.below(attacker.oneIn(4) ? 3000 : 70);
+  const KplHint hint = attacker.anyInt();
+  int sizes[3] = {-1, -1, -1};
+  if (attacker.call([&] { return getSize(len, hint, &sizes[0], &sizes[1], &sizes[2]); })) return;
+  if (!allocatable({sizes[0], sizes[1], sizes[2]})) return;
+  const Guarded<> record(sizes[0], attacker.placement()), initBuffer(sizes[1], attacker.placement());
+  Spec* pSpec = nullptr;
+  ASSERT_EQ(attacker.call([&] { return init(&pSpec, len, hint, record, initBuffer); }), kplStatusOk);
+  transform(attacker, run, pSpec, len, len, sizes[2]);
+}
+
+TEST(CarelessCaller, CosineAndHilbertTransforms) {
+  for (int seed = 0; seed < 60; ++seed) {
+    Attacker attacker(seed);
+    attackCosineTransform(attacker, kplsDCTFwdGetSize_32f, kplsDCTFwdInit_32f, kplsDCTFwd_32f);
+    attackCosineTransform(attacker, kplsDCTInvGetSize_64f, kplsDCTInvInit_64f, kplsDCTInv_64f);
+
+    const int len = attacker.oneIn(6) ? attacker.count(5000) : 1 + attacker.below(300);
+    const KplHint hint = attacker.anyInt();
+    int specSize = -1, workSize = -1;
+    if (attacker.call([&] { return kplsHilbertGetSize_32f32fc(len, hint, &specSize, &workSize); })) continue;
+    if (!allocatable({specSize, workSize})) continue;
+    const Record<HilbertSpec_32f32fc> record(specSize, attacker.placement());
+    ASSERT_EQ(attacker.call([&] {
+      return kplsHilbertInit_32f32fc(len, hint, record, Guarded<>(workSize, attacker.placement()));
+    }),
+              kplStatusOk);
+    transform(attacker, kplsHilbert_32f32fc, record.get(), len, len, workSize);
+  }
+}
+
+// ---- Other filters with records.
+
+TEST(CarelessCaller, FirFilters) {
+  for (int seed = 0; seed < 120; ++seed) {
+    Attacker attacker(seed);
+    const int tapsLen = attacker.oneIn(6) ? attacker.count(3000) : 1 + attacker.below(attacker.oneIn(3) ? 400 : 40);
+    int specSize = -1, workSize = -1;
+    if (attacker.call([&] { return kplsFIRSRGetSize(tapsLen, kpl32f, &specSize, &workSize); })) continue;
+    if (!allocatable({specSize, workSize})) continue;
+    const Record<FIRSRSpec_32f> record(specSize, attacker.placement());
+    const KplAlgorithmCode method = attacker.oneIn(8) ? attacker.anyInt() : attacker.below(3);
+    const Guarded<Kpl32f> taps = attacker.values<Kpl32f>(tapsLen);
+    if (attacker.call([&] { return kplsFIRSRInit_32f(taps, tapsLen, method, record); })) continue;
+    for (int call = 0; call < 3; ++call) {
+      const int len = attacker.length(attacker.oneIn(3) ? 3000 : 100);
+      const Guarded<Kpl32f> src = attacker.values<Kpl32f>(len), dst(std::max(len, 0), attacker.placement());
+      const Guarded<Kpl32f> delaySrc = attacker.values<Kpl32f>(tapsLen - 1), delayDst(tapsLen - 1);
+      const Guarded<> work(workSize, attacker.placement());
+      EXPECT_EQ(attacker.call([&] {
+        return kplsFIRSR_32f(src, dst, len, record, attacker.oneIn(3) ? nullptr : delaySrc.data(),
+                             attacker.oneIn(3) ? nullptr : delayDst.data(), work);
+      }),
+                len > 0 ? kplStatusOk : kplStatusSize);
+      const Guarded<Kpl16s> shorts = attacker.values<Kpl16s>(len), shortsOut(std::max(len, 0));
+      const Guarded<Kpl16s> shortDelay = attacker.values<Kpl16s>(tapsLen - 1);
+      attacker.call([&] { return kplsFIRSR_16s(shorts, shortsOut, len, record, shortDelay, nullptr, work); });
+    }
+  }
+}
+
+TEST(CarelessCaller, MultiRateFirFilters) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    const int tapsLen = attacker.oneIn(6) ? attacker.count(1000) : 1 + attacker.below(60);
+    const int up = attacker.oneIn(6) ? attacker.count(100) : 1 + attacker.below(7);
+    const int down = attacker.oneIn(6) ? attacker.count(100) : 1 + attacker.below(7);
+    int specSize = -1, workSize = -1;
+    if (attacker.call([&] { return kplsFIRMRGetSize(tapsLen, up, down, kpl32f, &specSize, &workSize); })) continue;
+    if (!allocatable({specSize, workSize})) continue;
+    const int upPhase = attacker.oneIn(8) ? attacker.anyInt() : attacker.below(up);
+    const int downPhase = attacker.oneIn(8) ? attacker.anyInt() : attacker.below(down);
+    const Record<FIRMRSpec_32f> record(specSize, attacker.placement());
+    const Guarded<Kpl32f> taps = attacker.values<Kpl32f>(tapsLen);
+    if (attacker.call([&] { return kplsFIRMRInit_32f(taps, tapsLen, up, upPhase, down, downPhase, record); })) {
+      continue;
+    }
+    const int delays = (tapsLen + up - 1) / up;
+    for (int call = 0; call < 3; ++call) {
+      const int iterations = attacker.length(attacker.oneIn(3) ? 2000 / std::max(up, down) : 30);
+      const Count count = std::max(iterations, 0);
+      const Guarded<Kpl32f> src = attacker.values<Kpl32f>(count * down), dst(count * up, attacker.placement());
+      const Guarded<Kpl32f> delaySrc = attacker.values<Kpl32f>(delays), delayDst(delays);
+      const Guarded<> work(workSize, attacker.placement());
+      EXPECT_EQ(attacker.call([&] {
+        return kplsFIRMR_32f(src, dst, iterations, record, attacker.oneIn(3) ? nullptr : delaySrc.data(),
+                             attacker.oneIn(3) ? nullptr : delayDst.data(), work);
+      }),
+                iterations > 0 ? kplStatusOk : kplStatusSize);
+    }
+  }
+}
+
+TEST(CarelessCaller, SparseFirFilters) {
+  for (int seed = 0; seed < 300; ++seed) {
+    Attacker attacker(seed);
+    const int count = attacker.oneIn(6) ? attacker.count(100) : 1 + attacker.below(8);
+    const int order = attacker.oneIn(6) ? attacker.count(1000) : std::clamp(count, 0, 100) + attacker.below(50);
+    int size = -1;
+    if (attacker.call([&] { return kplsFIRSparseGetStateSize_32f(count, order, &size); })) continue;
+    if (!allocatable({size})) continue;
+    std::vector<Kpl32s> positions;
+    for (int i = 0; i < count; ++i) {
+      const bool slip = i < count - 1 && attacker.oneIn(40);  // the last one sets the size of the state
+      positions.push_back(slip ? attacker.anyInt() : std::max(order - (count - 1 - i), 0));
+    }
+    const Guarded<Kpl32s> pos(positions, attacker.placement());
+    const Guarded<Kpl32f> taps = attacker.values<Kpl32f>(count), start = attacker.values<Kpl32f>(order);
+    const Guarded<> buffer(size, attacker.placement());
+    FIRSparseState_32f* pState = nullptr;
+    if (attacker.call([&] {
+          return kplsFIRSparseInit_32f(&pState, taps, pos, count, attacker.oneIn(2) ? start.data() : nullptr, buffer);
+        })) {
+      continue;
+    }
+    for (int call = 0; call < 3; ++call) {
+      const int len = attacker.length(200);
+      const Guarded<Kpl32f> src = attacker.values<Kpl32f>(len), dst(std::max(len, 0), attacker.placement());
+      EXPECT_EQ(attacker.call([&] { return kplsFIRSparse_32f(src, dst, len, pState); }),
+                len > 0 ? kplStatusOk : kplStatusSize);
+      const Guarded<Kpl32f> delay(order);
+      EXPECT_EQ(attacker.call([&] { return kplsFIRSparseGetDlyLine_32f(pState, delay); }), kplStatusOk);
+    }
+  }
+}
+
+TEST(CarelessCaller, WaveletFilterBanks) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    const int lens[] = {attacker.oneIn(6) ? attacker.count(500) : 1 + attacker.below(20),
+                        attacker.oneIn(6) ? attacker.count(500) : 1 + attacker.below(20)};
+    const int offsets[] = {attacker.oneIn(6) ? attacker.anyInt() : attacker.below(std::clamp(lens[0], 0, 100) + 2) - 1,
+                           attacker.oneIn(6) ? attacker.anyInt() : attacker.below(std::clamp(lens[1], 0, 100) + 2) - 1};
+    const bool forward = attacker.oneIn(2);
+    int size = -1;
+    if (attacker.call([&] {
+          return (forward ? kplsWTFwdGetSize : kplsWTInvGetSize)(kpl32f, lens[0], offsets[0], lens[1], offsets[1],
+                                                                 &size);
+        })) {
+      continue;
+    }
+    if (!allocatable({size})) continue;
+    const Guarded<> state(size, attacker.placement());
+    const Guarded<Kpl32f> low = attacker.values<Kpl32f>(lens[0]), high = attacker.values<Kpl32f>(lens[1]);
+    const auto init = [&](auto* pState, auto initFunction) {
+      return initFunction(pState, low, lens[0], offsets[0], high, lens[1], offsets[1]);
+    };
+    auto* const pForward = reinterpret_cast<WTFwdState_32f*>(state.data());
+    auto* const pInverse = reinterpret_cast<WTInvState_32f*>(state.data());
+    if (attacker.call(
+            [&] { return forward ? init(pForward, kplsWTFwdInit_32f) : init(pInverse, kplsWTInvInit_32f); })) {
+      continue;
+    }
+    for (int call = 0; call < 3; ++call) {
+      const int len = attacker.length(attacker.oneIn(3) ? 1000 : 20);
+      const Count count = std::max(len, 0);
+      const Guarded<Kpl32f> samples = attacker.values<Kpl32f>(2 * count), bandLow = attacker.values<Kpl32f>(count),
+                            bandHigh = attacker.values<Kpl32f>(count);
+      EXPECT_EQ(attacker.call([&] {
+        return forward ? kplsWTFwd_32f(samples, bandLow, bandHigh, len, pForward)
+                       : kplsWTInv_32f(bandLow, bandHigh, len, samples, pInverse);
+      }),
+                len > 0 ? kplStatusOk : kplStatusSize);
+    }
+  }
+}
+
+// ---- Work buffers.
+
+TEST(CarelessCaller, SortsAndTopK) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    const int len = attacker.oneIn(6) ? attacker.count(5000) : 1 + attacker.below(attacker.oneIn(3) ? 3000 : 40);
+    int size = -1;
+    if (attacker.call([&] { return kplsSortRadixIndexGetBufferSize(len, kpl32f, &size); }) == kplStatusOk &&
+        allocatable({size, len})) {
+      const Guarded<Kpl32f> values = attacker.values<Kpl32f>(len);
+      const Guarded<Kpl32s> indices(len, attacker.placement());
+      const Guarded<> work(size, attacker.placement());
+      EXPECT_EQ(attacker.call([&] { return kplsSortRadixIndexDescend_32f(values, 4, indices, len, work); }),
+                kplStatusOk);
+      EXPECT_EQ(attacker.call([&] { return kplsSortRadixAscend_32f_I(values, len, work); }), kplStatusOk);
+    }
+
+    const Kpl64s dstLen = attacker.oneIn(6) ? attacker.count(100) : 1 + attacker.below(20);
+    const KplHint hint = attacker.oneIn(8) ? attacker.anyInt() : attacker.below(3);
+    Kpl64s bytes = -1;
+    if (attacker.call([&] { return kplsTopKGetBufferSize(len, dstLen, kpl32f, hint, &bytes); })) continue;
+    if (!allocatable({static_cast<int>(std::min<Kpl64s>(bytes, kMax<int>)), len, static_cast<int>(dstLen)})) continue;
+    const Guarded<Kpl32f> best(dstLen, attacker.placement());
+    const Guarded<Kpl64s> where(dstLen, attacker.placement());
+    ASSERT_EQ(attacker.call([&] { return kplsTopKInit_32f(best, where, dstLen); }), kplStatusOk);
+    for (int call = 0; call < 3; ++call) {
+      const int blockLen = attacker.oneIn(4) ? len : 1 + attacker.below(std::max(len, 1));
+      const Guarded<Kpl32f> block = attacker.values<Kpl32f>(blockLen);
+      const Guarded<> work(bytes, attacker.placement());
+      EXPECT_EQ(attacker.call([&] {
+        return kplsTopK_32f(block, attacker.anyInt(), 4, blockLen, best, where, dstLen, hint, work);
+      }),
+                kplStatusOk);
+    }
+  }
+}
+
+TEST(CarelessCaller, Correlations) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    const int len1 = attacker.oneIn(8) ? attacker.count(3000) : 1 + attacker.below(attacker.oneIn(3) ? 3000 : 50);
+    const int len2 = attacker.oneIn(8) ? attacker.count(3000) : 1 + attacker.below(attacker.oneIn(3) ? 3000 : 50);
+    const int dstLen = attacker.oneIn(8) ? attacker.count(3000) : 1 + attacker.below(attacker.oneIn(3) ? 3000 : 50);
+    const int lowLag = attacker.oneIn(4) ? attacker.anyInt() : attacker.below(100) - 50;
+    const KplAlgorithmCode code = attacker.oneIn(8) ? attacker.anyInt() : attacker.below(3) | attacker.below(3) << 8;
+    int size = -1;
+    if (attacker.call([&] {
+          return kplsCrossCorrNormGetBufferSize(len1, len2, dstLen, lowLag, kpl32f, code, &size);
+        }) == kplStatusOk &&
+        allocatable({size, len1, len2, dstLen})) {
+      const Guarded<Kpl32f> src1 = attacker.values<Kpl32f>(len1), src2 = attacker.values<Kpl32f>(len2);
+      const Guarded<Kpl32f> dst(dstLen, attacker.placement());
+      const Guarded<> work(size, attacker.placement());
+      attacker.call([&] { return kplsCrossCorrNorm_32f(src1, len1, src2, len2, dst, dstLen, lowLag, code, work); });
+    }
+    if (attacker.call([&] { return kplsAutoCorrNormGetBufferSize(len1, dstLen, kpl32fc, code, &size); }) ==
+            kplStatusOk &&
+        allocatable({size, len1, dstLen})) {
+      const Guarded<Kpl32fc> src = attacker.values<Kpl32fc>(len1), dst(dstLen, attacker.placement());
+      const Guarded<> work(size, attacker.placement());
+      attacker.call([&] { return kplsAutoCorrNorm_32fc(src, len1, dst, dstLen, code, work); });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kpl::test
