@@ -271,6 +271,70 @@ TEST(CarelessCaller, RecursiveFilters) {
   }
 }
 
+/// States of random forms for several channels, in buffers of exactly their sizes.
+template <class Tap, class Delay>
+struct Channels {
+  struct Form {
+    KplStatus (*getSize)(int, int*);
+    KplStatus (*init)(IIRState**, const Tap*, int, const Delay*, Kpl8u*);
+    int tapsPerUnit, tapsMore;
+  };
+
+  Channels(Attacker& attacker, std::initializer_list<Form> forms, int count) {
+    for (int c = 0; c < count; ++c) {
+      const Form& form = forms.begin()[attacker.below(forms.size())];
+      const int n = 1 + attacker.below(6);
+      int size = 0;
+      attacker.call([&] { return form.getSize(n, &size); });
+      buffers.emplace_back(size, attacker.placement());
+      const Guarded<Tap> taps = attacker.values<Tap>(form.tapsPerUnit * n + form.tapsMore);
+      states.push_back(nullptr);
+      if (attacker.call([&] { return form.init(&states.back(), taps, n, nullptr, buffers.back()); })) {
+        states.back() = nullptr;
+      }
+    }
+  }
+
+  std::vector<Guarded<>> buffers;
+  std::vector<IIRState*> states;
+};
+
+TEST(CarelessCaller, RecursiveFiltersOfSeveralChannels) {
+  for (int seed = 0; seed < 100; ++seed) {
+    Attacker attacker(seed);
+    const int count = attacker.oneIn(8) ? -attacker.below(3) : 1 + attacker.below(5);
+    const int channels = std::max(count, 0), len = attacker.length(attacker.oneIn(3) ? 1500 : 30);
+    std::vector<Guarded<Kpl32f>> floats;
+    std::vector<Guarded<Kpl32s>> ints;
+    std::vector<Kpl32f*> floatPointers;
+    std::vector<Kpl32s*> intPointers;
+    for (int c = 0; c < channels; ++c) {
+      floatPointers.push_back(floats.emplace_back(attacker.values<Kpl32f>(len)));
+      intPointers.push_back(ints.emplace_back(attacker.values<Kpl32s>(len)));
+    }
+    const Guarded<Kpl32f*> floatArrays(floatPointers, attacker.placement());
+    const Guarded<Kpl32s*> intArrays(intPointers, attacker.placement());
+
+    const Channels<Kpl32f, Kpl32f> single(attacker,
+                                          {{kplsIIRGetStateSize_32f, kplsIIRInit_32f, 2, 2},
+                                           {kplsIIRGetStateSize_BiQuad_32f, kplsIIRInit_BiQuad_32f, 6, 0},
+                                           {kplsIIRGetStateSize_BiQuad_DF1_32f, kplsIIRInit_BiQuad_DF1_32f, 6, 0}},
+                                          channels);
+    const Guarded<IIRState*> singleStates(single.states, attacker.placement());
+    attacker.call([&] { return kplsIIR_32f_IP(floatArrays, len, count, singleStates); });
+
+    const Channels<Kpl64f, Kpl64f> wide(attacker,
+                                        {{kplsIIRGetStateSize64f_32s, kplsIIRInit64f_32s, 2, 2},
+                                         {kplsIIRGetStateSize64f_BiQuad_32s, kplsIIRInit64f_BiQuad_32s, 6, 0}},
+                                        channels);
+    const Guarded<IIRState*> wideStates(wide.states, attacker.placement());
+    std::vector<int> factors;
+    for (int c = 0; c < channels; ++c) factors.push_back(attacker.scaleFactor());
+    const Guarded<int> scaleFactors(factors, attacker.placement());
+    attacker.call([&] { return kplsIIR64f_32s_IPSfs(intArrays, len, count, wideStates, scaleFactors); });
+  }
+}
+
 TEST(CarelessCaller, SparseRecursiveFilter) {
   for (int seed = 0; seed < 600; ++seed) {
     Attacker attacker(seed);
@@ -657,6 +721,113 @@ TEST(CarelessCaller, Correlations) {
       const Guarded<> work(size, attacker.placement());
       attacker.call([&] { return kplsAutoCorrNorm_32fc(src, len1, dst, dstLen, code, work); });
     }
+  }
+}
+
+TEST(CarelessCaller, AdaptiveAndMedianFilters) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    const int tapsLen = attacker.oneIn(6) ? attacker.count(1000) : 1 + attacker.below(40);
+    int size = -1;
+    if (attacker.call([&] { return kplsFIRLMSGetStateSize_32f(tapsLen, attacker.anyInt(), &size); }) == kplStatusOk &&
+        allocatable({size})) {
+      const Guarded<> buffer(size, attacker.placement());
+      const Guarded<Kpl32f> taps = attacker.values<Kpl32f>(tapsLen), start = attacker.values<Kpl32f>(tapsLen);
+      FIRLMSState_32f* pState = nullptr;
+      const int index = attacker.below(tapsLen);
+      ASSERT_EQ(attacker.call([&] {
+        return kplsFIRLMSInit_32f(&pState, attacker.oneIn(3) ? nullptr : taps.data(), tapsLen,
+                                  attacker.oneIn(3) ? nullptr : start.data(), index, buffer);
+      }),
+                kplStatusOk);
+      for (int call = 0; call < 3; ++call) {
+        const int len = attacker.length(300);
+        const Guarded<Kpl32f> src = attacker.values<Kpl32f>(len), ref = attacker.values<Kpl32f>(len);
+        const Guarded<Kpl32f> dst(std::max(len, 0), attacker.placement());
+        const float mu = attacker.oneIn(2) ? attacker.value<Kpl32f>() : 0.001f;
+        EXPECT_EQ(attacker.call([&] { return kplsFIRLMS_32f(src, ref, dst, len, pState, mu); }),
+                  len > 0 ? kplStatusOk : kplStatusSize);
+        const Guarded<Kpl32f> delay(tapsLen, attacker.placement()), adapted(tapsLen, attacker.placement());
+        const Guarded<int> where(1);
+        EXPECT_EQ(attacker.call([&] { return kplsFIRLMSGetDlyLine_32f(pState, delay, where); }), kplStatusOk);
+        EXPECT_EQ(attacker.call([&] { return kplsFIRLMSGetTaps_32f(pState, adapted); }), kplStatusOk);
+      }
+    }
+
+    const int mask = attacker.oneIn(6) ? attacker.count(1 << 28) : 1 + attacker.below(attacker.oneIn(3) ? 300 : 12);
+    if (attacker.call([&] { return kplsFilterMedianGetBufferSize(mask, kpl32f, &size); }) || !allocatable({size})) {
+      continue;
+    }
+    const int len = attacker.length(attacker.oneIn(3) ? 2000 : 40), delays = std::max(mask - 1, 0);
+    if (delays > kLargest) continue;
+    const Guarded<Kpl32f> src = attacker.values<Kpl32f>(len), dst(std::max(len, 0), attacker.placement());
+    const Guarded<Kpl32f> delaySrc = attacker.values<Kpl32f>(delays), delayDst(delays, attacker.placement());
+    const Guarded<> work(size, attacker.placement());
+    const KplStatus status = attacker.call([&] {
+      return kplsFilterMedian_32f(src, dst, len, mask, attacker.oneIn(3) ? nullptr : delaySrc.data(),
+                                  attacker.oneIn(3) ? nullptr : delayDst.data(), work);
+    });
+    EXPECT_TRUE(status == kplStatusOk || status == kplStatusEvenMaskSize || len < 1) << status;
+  }
+}
+
+TEST(CarelessCaller, Convolutions) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    const int len1 = attacker.oneIn(8) ? attacker.count(3000) : 1 + attacker.below(attacker.oneIn(3) ? 3000 : 50);
+    const int len2 = attacker.oneIn(8) ? attacker.count(3000) : 1 + attacker.below(attacker.oneIn(3) ? 3000 : 50);
+    const KplAlgorithmCode code = attacker.oneIn(8) ? attacker.anyInt() : attacker.below(3);
+    int size = -1;
+    if (attacker.call([&] { return kplsConvolveGetBufferSize(len1, len2, kpl32f, code, &size); }) == kplStatusOk &&
+        allocatable({size, len1, len2})) {
+      const Guarded<Kpl32f> src1 = attacker.values<Kpl32f>(len1), src2 = attacker.values<Kpl32f>(len2);
+      const Guarded<Kpl32f> dst(len1 + len2 - 1, attacker.placement());
+      const Guarded<> work(size, attacker.placement());
+      attacker.call([&] { return kplsConvolve_32f(src1, len1, src2, len2, dst, code, work); });
+    }
+
+    // pSrc2 points `bias` elements into its vector, so the bias stays within it.
+    const int shortLen1 = 1 + attacker.below(60), shortLen2 = 1 + attacker.below(60);
+    const int bias = attacker.below(shortLen2), dstLen = attacker.length(150);
+    const Guarded<Kpl32f> src1 = attacker.values<Kpl32f>(shortLen1), src2 = attacker.values<Kpl32f>(shortLen2);
+    const Guarded<Kpl32f> dst(std::max(dstLen, 0), attacker.placement());
+    attacker.call([&] { return kplsConvBiased_32f(src1, shortLen1, src2 + bias, shortLen2, dst, dstLen, bias); });
+  }
+}
+
+TEST(CarelessCaller, GeneratorsAndSingleCoefficients) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    int size = -1;
+    ASSERT_EQ(attacker.call([&] { return kplsRandGaussGetSize_32f(&size); }), kplStatusOk);
+    const Guarded<> gauss(size, attacker.placement());
+    auto* const pGauss = reinterpret_cast<RandGaussState_32f*>(gauss.data());
+    ASSERT_EQ(attacker.call([&] { return kplsRandUniformGetSize_64f(&size); }), kplStatusOk);
+    const Guarded<> uniform(size, attacker.placement());
+    auto* const pUniform = reinterpret_cast<RandUniformState_64f*>(uniform.data());
+    const int len = attacker.length(300);
+    const Guarded<Kpl32f> floats(std::max(len, 0), attacker.placement());
+    const Guarded<Kpl64f> doubles(std::max(len, 0), attacker.placement());
+    if (attacker.call([&] {
+          return kplsRandGaussInit_32f(pGauss, attacker.value<Kpl32f>(), attacker.value<Kpl32f>(), attacker.anyInt());
+        }) == kplStatusOk) {
+      attacker.call([&] { return kplsRandGauss_32f(floats, len, pGauss); });
+    }
+    if (attacker.call([&] {
+          return kplsRandUniformInit_64f(pUniform, attacker.value<Kpl64f>(), attacker.value<Kpl64f>(),
+                                         attacker.anyInt());
+        }) == kplStatusOk) {
+      attacker.call([&] { return kplsRandUniform_64f(doubles, len, pUniform); });
+    }
+
+    Guarded<Kpl32f> phase = attacker.values<Kpl32f>(1);
+    const float freq = attacker.oneIn(2) ? attacker.value<Kpl32f>() : attacker.below(1000) / 2000.0f;
+    attacker.call([&] {
+      return kplsTone_32f(floats, len, attacker.value<Kpl32f>(), freq, phase,
+                          attacker.oneIn(4) ? attacker.anyInt() : 0);
+    });
+    const Guarded<Kpl32fc> coefficient(1);
+    attacker.call([&] { return kplsGoertz_32f(floats, len, coefficient, freq); });
   }
 }
 
