@@ -6,6 +6,7 @@
 #include <kpl/kpls.h>
 
 #include "support/calls.h"
+#include "support/compare.h"
 #include "support/values.h"
 
 namespace kpl::test {
@@ -550,6 +551,87 @@ TEST(CarelessCaller, FirFilters) {
       const Guarded<Kpl16s> shortDelay = attacker.values<Kpl16s>(tapsLen - 1);
       attacker.call([&] { return kplsFIRSR_16s(shorts, shortsOut, len, record, shortDelay, nullptr, work); });
     }
+  }
+}
+
+/// The arrays of a call that the contract lets share memory: pDst with pSrc or pDlySrc, and pDlySrc with pDlyDst.
+enum class Sharing { kNone, kSourceAndDestination, kDestinationAndDelay, kDelayLines };
+
+/// What `run(pSrc, pDst, pDlySrc, pDlyDst)` leaves in the destination and in the delay line, with the arrays shared in
+/// one way. The source holds `srcLen` values and the destination `dstLen`, the delay lines `delays`.
+template <class T>
+std::pair<std::vector<T>, std::vector<T>> sharedRun(Attacker& attacker, Sharing sharing, const std::vector<T>& source,
+                                                    int dstLen, const std::vector<T>& delay, auto run) {
+  const int srcLen = source.size(), delays = delay.size();
+  const bool oneArray = sharing == Sharing::kSourceAndDestination || sharing == Sharing::kDestinationAndDelay;
+  const int room = std::max({sharing == Sharing::kDestinationAndDelay ? delays : srcLen, dstLen, 1});
+  std::vector<T> srcValues = source, delayValues = delay;
+  if (sharing == Sharing::kSourceAndDestination) srcValues.resize(room);
+  if (sharing == Sharing::kDestinationAndDelay) delayValues.resize(room);
+  const Guarded<T> src(srcValues, attacker.placement()), dst(oneArray ? 0 : dstLen, attacker.placement());
+  const Guarded<T> delaySrc(delayValues, attacker.placement()), delayDst(delays, attacker.placement());
+  T* const pDst = sharing == Sharing::kSourceAndDestination  ? src.data()
+                  : sharing == Sharing::kDestinationAndDelay ? delaySrc.data()
+                                                             : dst.data();
+  T* const pDelayDst = sharing == Sharing::kDelayLines ? delaySrc.data() : delayDst.data();
+  EXPECT_EQ(run(src.data(), pDst, delaySrc.data(), pDelayDst), kplStatusOk);
+  std::vector<T> outputs(pDst, pDst + dstLen), line(pDelayDst, pDelayDst + delays);
+  return {outputs, line};
+}
+
+/// Every way of sharing gives the bits that separate arrays give.
+template <class T>
+void expectSharingAllowed(Attacker& attacker, std::initializer_list<Sharing> ways, int srcLen, int dstLen, int delays,
+                          auto run) {
+  const std::vector<T> source = edgyValues<T>(srcLen, attacker.anyInt()), delay = edgyValues<T>(delays, srcLen);
+  const auto apart = sharedRun(attacker, Sharing::kNone, source, dstLen, delay, run);
+  for (const Sharing sharing : ways) {
+    const auto shared = sharedRun(attacker, sharing, source, dstLen, delay, run);
+    EXPECT_TRUE(identical(shared.first, apart.first)) << static_cast<int>(sharing);
+    EXPECT_TRUE(identical(shared.second, apart.second)) << static_cast<int>(sharing);
+  }
+}
+
+TEST(CarelessCaller, FirFiltersOnSharedArrays) {
+  for (int seed = 0; seed < 60; ++seed) {
+    Attacker attacker(seed);
+    const int tapsLen = 1 + attacker.below(attacker.oneIn(3) ? 400 : 40), len = 1 + attacker.below(1500);
+    const KplAlgorithmCode method = attacker.below(3);
+    int specSize, workSize;
+    ASSERT_EQ(kplsFIRSRGetSize(tapsLen, kpl32f, &specSize, &workSize), kplStatusOk);
+    const Record<FIRSRSpec_32f> single(specSize, attacker.placement());
+    ASSERT_EQ(kplsFIRSRInit_32f(attacker.values<Kpl32f>(tapsLen), tapsLen, method, single), kplStatusOk);
+    const Guarded<> work(workSize);
+    expectSharingAllowed<Kpl32f>(attacker,
+                                 {Sharing::kSourceAndDestination, Sharing::kDestinationAndDelay, Sharing::kDelayLines},
+                                 len, len, tapsLen - 1, [&](auto pSrc, auto pDst, auto pDlySrc, auto pDlyDst) {
+                                   return kplsFIRSR_32f(pSrc, pDst, len, single, pDlySrc, pDlyDst, work);
+                                 });
+
+    const int up = 1 + attacker.below(5), down = 1 + attacker.below(5), iterations = 1 + attacker.below(300);
+    ASSERT_EQ(kplsFIRMRGetSize(tapsLen, up, down, kpl32f, &specSize, &workSize), kplStatusOk);
+    const Record<FIRMRSpec_32f> multi(specSize, attacker.placement());
+    ASSERT_EQ(kplsFIRMRInit_32f(attacker.values<Kpl32f>(tapsLen), tapsLen, up, attacker.below(up), down,
+                                attacker.below(down), multi),
+              kplStatusOk);
+    const Guarded<> multiWork(workSize);
+    expectSharingAllowed<Kpl32f>(attacker, {Sharing::kSourceAndDestination, Sharing::kDelayLines}, iterations * down,
+                                 iterations * up, (tapsLen + up - 1) / up,
+                                 [&](auto pSrc, auto pDst, auto pDlySrc, auto pDlyDst) {
+                                   return kplsFIRMR_32f(pSrc, pDst, iterations, multi, pDlySrc, pDlyDst, multiWork);
+                                 });
+
+    const int mask = 1 + attacker.below(attacker.oneIn(2) ? 6 : 60);
+    ASSERT_GE(kplsFilterMedianGetBufferSize(mask, kpl32f, &workSize), kplStatusOk);
+    const Guarded<> medianWork(workSize);
+    const std::initializer_list<Sharing> small = {Sharing::kSourceAndDestination, Sharing::kDelayLines},
+                                         large = {Sharing::kSourceAndDestination};
+    expectSharingAllowed<Kpl32f>(attacker, mask < 7 ? small : large, len, len, (mask - 1) & ~1,
+                                 [&](auto pSrc, auto pDst, auto pDlySrc, auto pDlyDst) {
+                                   const KplStatus status =
+                                       kplsFilterMedian_32f(pSrc, pDst, len, mask, pDlySrc, pDlyDst, medianWork);
+                                   return status == kplStatusEvenMaskSize ? kplStatusOk : status;
+                                 });
   }
 }
 
