@@ -5,6 +5,8 @@
 
 #include <kpl/kpls.h>
 
+#include <numeric>
+
 #include "support/calls.h"
 #include "support/compare.h"
 #include "support/values.h"
@@ -417,6 +419,8 @@ struct Fft {
   KplStatus (*complexForward)(const Complex*, Complex*, const Spec*, Kpl8u*) = nullptr;
   /// The CCS layout of real transforms has two values more.
   int more = 0;
+  KplStatus (*forwardInPlace)(Real*, const Spec*, Kpl8u*) = nullptr;
+  KplStatus (*inverseInPlace)(Real*, const Spec*, Kpl8u*) = nullptr;
 
   void attack(Attacker& attacker) const {
     const int order = attacker.oneIn(6) ? attacker.count(32) : attacker.below(14);
@@ -432,6 +436,12 @@ struct Fft {
     if (complexForward) return transform(attacker, complexForward, pSpec, n, n, sizes[2]);
     transform(attacker, forward, pSpec, n, n + more, sizes[2]);
     transform(attacker, inverse, pSpec, n + more, n, sizes[2]);
+    if (forwardInPlace) {
+      const Guarded<Real> data = attacker.values<Real>(n + more);
+      const Guarded<> work(sizes[2], attacker.placement());
+      EXPECT_EQ(attacker.call([&] { return forwardInPlace(data, pSpec, work); }), kplStatusOk);
+      EXPECT_EQ(attacker.call([&] { return inverseInPlace(data, pSpec, work); }), kplStatusOk);
+    }
   }
 };
 
@@ -460,10 +470,12 @@ struct Dft {
 };
 
 TEST(CarelessCaller, FourierTransforms) {
-  const Fft<FFTSpec_R_32f, Kpl32f, Kpl32fc> real32{kplsFFTGetSize_R_32f,  kplsFFTInit_R_32f, kplsFFTFwd_RToCCS_32f,
-                                                   kplsFFTInv_CCSToR_32f, nullptr,           2};
-  const Fft<FFTSpec_R_64f, Kpl64f, Kpl64fc> real64{kplsFFTGetSize_R_64f, kplsFFTInit_R_64f, kplsFFTFwd_RToPerm_64f,
-                                                   kplsFFTInv_PermToR_64f};
+  const Fft<FFTSpec_R_32f, Kpl32f, Kpl32fc> real32{
+      kplsFFTGetSize_R_32f,    kplsFFTInit_R_32f,      kplsFFTFwd_RToCCS_32f, kplsFFTInv_CCSToR_32f, nullptr, 2,
+      kplsFFTFwd_RToCCS_32f_I, kplsFFTInv_CCSToR_32f_I};
+  const Fft<FFTSpec_R_64f, Kpl64f, Kpl64fc> real64{
+      kplsFFTGetSize_R_64f,     kplsFFTInit_R_64f,       kplsFFTFwd_RToPerm_64f, kplsFFTInv_PermToR_64f, nullptr, 0,
+      kplsFFTFwd_RToPack_64f_I, kplsFFTInv_PackToR_64f_I};
   const Fft<FFTSpec_C_32fc, Kpl32f, Kpl32fc> complex32{kplsFFTGetSize_C_32fc, kplsFFTInit_C_32fc, nullptr, nullptr,
                                                        kplsFFTInv_CToC_32fc};
   const Fft<FFTSpec_C_64fc, Kpl64f, Kpl64fc> complex64{kplsFFTGetSize_C_64fc, kplsFFTInit_C_64fc, nullptr, nullptr,
@@ -667,6 +679,67 @@ TEST(CarelessCaller, MultiRateFirFilters) {
   }
 }
 
+/// The sources hold the history and the look-ahead that the runs read around their instants.
+TEST(CarelessCaller, Resamplers) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    const float window = attacker.oneIn(6) ? attacker.value<Kpl32f>() : 1 + attacker.below(4000) / 100.0f;
+    const int steps = attacker.oneIn(6) ? attacker.count(1000) : 1 + attacker.below(100);
+    const KplHint hint = attacker.oneIn(4) ? attacker.anyInt() : attacker.below(3);
+    int size = -1;
+    if (attacker.call([&] { return kplsResamplePolyphaseGetSize_16s(window, steps, &size, hint); }) == kplStatusOk &&
+        allocatable({size})) {
+      const Record<ResamplePolyphaseSpec_16s> record(size, attacker.placement());
+      const float cutoff = attacker.oneIn(4) ? attacker.value<Kpl32f>() : 0.5f + attacker.below(50) / 100.0f;
+      const float alpha = attacker.oneIn(4) ? attacker.value<Kpl32f>() : 1 + attacker.below(20);
+      if (attacker.call([&] { return kplsResamplePolyphaseInit_16s(window, steps, cutoff, alpha, record, hint); }) ==
+          kplStatusOk) {
+        const double factor = (1 + attacker.below(400)) / 40.0;
+        const int len = attacker.length(500), reach = std::ceil(window / (2 * std::min(factor, 1.0))) + 2;
+        const int room = std::ceil((std::max(len, 0) + 1) * factor) + 1;
+        const Guarded<Kpl16s> src = attacker.values<Kpl16s>(std::max(len, 0) + 2 * reach), dst(room);
+        double time = attacker.below(2000) / 1000.0 - 1;
+        const Guarded<int> count(1);
+        const float norm = attacker.oneIn(2) ? attacker.value<Kpl32f>() : 1;
+        attacker.call(
+            [&] { return kplsResamplePolyphase_16s(src + reach, len, dst, factor, norm, &time, count, record); });
+      }
+    }
+
+    const int inRate = attacker.oneIn(6) ? attacker.count(1000) : 1 + attacker.below(50);
+    const int outRate = attacker.oneIn(6) ? attacker.count(1000) : 1 + attacker.below(50);
+    const int filterLen = attacker.oneIn(6) ? attacker.count(1000) : 1 + attacker.below(40);
+    int taps, phases;
+    if (attacker.call([&] {
+          return kplsResamplePolyphaseFixedGetSize_32f(inRate, outRate, filterLen, &size, &taps, &phases, hint);
+        }) ||
+        !allocatable({size, taps * phases})) {
+      continue;
+    }
+    const Record<ResamplePolyphaseFixedSpec_32f> record(size, attacker.placement());
+    const float cutoff = attacker.oneIn(4) ? attacker.value<Kpl32f>() : 0.5f + attacker.below(50) / 100.0f;
+    if (attacker.call(
+            [&] { return kplsResamplePolyphaseFixedInit_32f(inRate, outRate, filterLen, cutoff, 9, record, hint); })) {
+      continue;
+    }
+    const int strides[] = {taps, taps + 4, 1 + attacker.below(taps + 8)}, step = strides[attacker.below(3)];
+    const int filterCount = 1 + attacker.below(phases);
+    const Guarded<Kpl32f> filters(step * filterCount + 1, attacker.placement());
+    EXPECT_EQ(
+        attacker.call([&] { return kplsResamplePolyphaseGetFixedFilter_32f(filters, step, filterCount, record); }),
+        kplStatusOk);
+    EXPECT_EQ(
+        attacker.call([&] { return kplsResamplePolyphaseSetFixedFilter_32f(filters, step, filterCount, record); }),
+        kplStatusOk);
+    const int len = attacker.length(500), reach = filterLen / 2 + 3;
+    const int room = (std::max(len, 0) + 2) * phases / std::max(1, inRate / std::gcd(inRate, outRate)) + 2;
+    const Guarded<Kpl32f> src = attacker.values<Kpl32f>(std::max(len, 0) + 2 * reach), dst(room);
+    double time = attacker.below(2000) / 1000.0 - 1;
+    const Guarded<int> count(1);
+    attacker.call([&] { return kplsResamplePolyphaseFixed_32f(src + reach, len, dst, 1, &time, count, record); });
+  }
+}
+
 TEST(CarelessCaller, SparseFirFilters) {
   for (int seed = 0; seed < 300; ++seed) {
     Attacker attacker(seed);
@@ -737,6 +810,22 @@ TEST(CarelessCaller, WaveletFilterBanks) {
                        : kplsWTInv_32f(bandLow, bandHigh, len, samples, pInverse);
       }),
                 len > 0 ? kplStatusOk : kplStatusSize);
+
+      const auto delays = [&](int c) {
+        return forward ? std::max(lens[c] + offsets[c] - 1, 0) : (lens[c] + std::abs(offsets[c]) - 1) / 2;
+      };
+      const Guarded<Kpl32f> pastLow(delays(0), attacker.placement()), pastHigh(delays(1), attacker.placement());
+      EXPECT_EQ(attacker.call([&] {
+        return forward ? kplsWTFwdGetDlyLine_32f(pForward, pastLow, pastHigh)
+                       : kplsWTInvGetDlyLine_32f(pInverse, pastLow, pastHigh);
+      }),
+                kplStatusOk);
+      const Guarded<Kpl32f> newLow = attacker.values<Kpl32f>(delays(0)), newHigh = attacker.values<Kpl32f>(delays(1));
+      EXPECT_EQ(attacker.call([&] {
+        return forward ? kplsWTFwdSetDlyLine_32f(pForward, newLow, newHigh)
+                       : kplsWTInvSetDlyLine_32f(pInverse, newLow, newHigh);
+      }),
+                kplStatusOk);
     }
   }
 }
