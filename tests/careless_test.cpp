@@ -999,6 +999,41 @@ TEST(CarelessCaller, GeneratorsAndSingleCoefficients) {
     });
     const Guarded<Kpl32fc> coefficient(1);
     attacker.call([&] { return kplsGoertz_32f(floats, len, coefficient, freq); });
+
+    // Parameters of any value.
+    const Guarded<Kpl16s> shorts(std::max(len, 0), attacker.placement());
+    attacker.call(
+        [&] { return kplsTriangle_16s(shorts, len, attacker.value<Kpl16s>(), freq, attacker.value<Kpl32f>(), phase); });
+    attacker.call([&] { return kplsTone_16s(shorts, len, attacker.value<Kpl16s>(), freq, phase, 0); });
+    attacker.call([&] { return kplsVectorSlope_16s(shorts, len, attacker.value<Kpl32f>(), attacker.value<Kpl32f>()); });
+    attacker.call([&] { return kplsVectorJaehne_64f(doubles, len, attacker.value<Kpl64f>()); });
+    attacker.call([&] { return kplsWinKaiser_64f_I(doubles, len, attacker.value<Kpl64f>()); });
+    attacker.call([&] { return kplsWinKaiser_16s_I(shorts, len, attacker.value<Kpl32f>()); });
+    attacker.call([&] { return kplsWinBlackman_32f_I(floats, len, attacker.value<Kpl32f>()); });
+    attacker.call([&] { return kplsThreshold_32f_I(floats, len, attacker.value<Kpl32f>(), attacker.below(5)); });
+  }
+}
+
+TEST(CarelessCaller, Reductions) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Attacker attacker(seed);
+    const int len = attacker.length(attacker.oneIn(3) ? 3000 : 40), scaleFactor = attacker.scaleFactor();
+    const Guarded<Kpl32f> x = attacker.values<Kpl32f>(len), y = attacker.values<Kpl32f>(len);
+    const Guarded<Kpl16s> a = attacker.values<Kpl16s>(len), b = attacker.values<Kpl16s>(len);
+    const Guarded<Kpl64f> z = attacker.values<Kpl64f>(len);
+    const Guarded<Kpl32f> floatResult(2);
+    const Guarded<Kpl32s> intResult(2);
+    const Guarded<Kpl64f> doubleResult(1);
+    const KplHint hint = attacker.oneIn(4) ? attacker.anyInt() : attacker.below(3);
+    attacker.call([&] { return kplsSum_32f(x, len, floatResult, hint); });
+    attacker.call([&] { return kplsMeanStdDev_32f(x, len, floatResult, floatResult + 1, hint); });
+    attacker.call([&] { return kplsMeanStdDev_16s32s_Sfs(a, len, intResult, intResult + 1, scaleFactor); });
+    attacker.call([&] { return kplsSumLn_64f(z, len, doubleResult); });
+    attacker.call([&] { return kplsNormDiff_L2_32f(x, y, len, floatResult); });
+    attacker.call([&] { return kplsNormDiff_L2_16s32s_Sfs(a, b, len, intResult, scaleFactor); });
+    attacker.call([&] { return kplsDotProd_16s32s_Sfs(a, b, len, intResult, scaleFactor); });
+    attacker.call([&] { return kplsDotProd_32f(x, y, len, floatResult); });
+    attacker.call([&] { return kplsMax_64f(z, len, doubleResult); });
   }
 }
 
