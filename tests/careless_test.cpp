@@ -57,9 +57,11 @@ class Attacker {
   }
 
   /// `work()`, called as a caller would in a random rounding mode, perhaps with flush-to-zero and denormals-are-zero
-  /// on. The test fails unless the caller gets its controls back.
+  /// on, and with the x87 unit in any precision. The test fails unless the caller gets its controls back.
   KplStatus call(auto work) {
     const Kpl32u flushModes = (oneIn(2) ? mxcsr::kFlushToZero : 0) | (oneIn(2) ? mxcsr::kDenormalsAreZero : 0);
+    const Kpl32u precisions[] = {x87::kSingle, x87::kDouble, x87::kExtended};
+    const X87Guard precision(precisions[below(3)], x87::kPrecision);
     return inMode(static_cast<Kpl32u>(below(4)) << 13 | flushModes, work);
   }
 
