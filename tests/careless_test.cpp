@@ -1039,5 +1039,88 @@ TEST(CarelessCaller, Reductions) {
   }
 }
 
+// ---- Records built over older ones.
+
+/// `build(memory, parameters)` makes a record in `memory` and runs it on a signal of its own. Over the memory of an
+/// older record, of other parameters, it must give the bits that it gives in fresh memory.
+void expectFreshOverOld(Attacker& attacker, Count bytes, auto build, auto older, auto newer) {
+  const Guarded<> reused(bytes, attacker.placement()), fresh(bytes, attacker.placement());
+  build(reused.data(), older);
+  EXPECT_TRUE(identical(build(reused.data(), newer), build(fresh.data(), newer)));
+}
+
+TEST(CarelessCaller, RecordsBuiltOverOlderOnes) {
+  for (int seed = 0; seed < 40; ++seed) {
+    Attacker attacker(seed);
+    const int orders[] = {attacker.below(13), attacker.below(13)};
+    const KplTransformFlag flags[] = {1 << attacker.below(4), 1 << attacker.below(4)};
+    int bytes = 0, sizes[3];
+    for (const int order : orders) {
+      kplsFFTGetSize_R_32f(order, kplTransformScaleNone, 0, &sizes[0], &sizes[1], &sizes[2]);
+      bytes = std::max(bytes, sizes[0]);
+    }
+    const auto fft = [&](Kpl8u* pMemory, int which) {
+      const int order = orders[which];
+      kplsFFTGetSize_R_32f(order, flags[which], 0, &sizes[0], &sizes[1], &sizes[2]);
+      FFTSpec_R_32f* pSpec;
+      EXPECT_EQ(kplsFFTInit_R_32f(&pSpec, order, flags[which], 0, pMemory, Guarded<>(sizes[1])), kplStatusOk);
+      const Guarded<Kpl32f> data(uniformValues<Kpl32f>(1 << order));
+      EXPECT_EQ(kplsFFTFwd_RToPerm_32f_I(data, pSpec, Guarded<>(sizes[2])), kplStatusOk);
+      return data.values();
+    };
+    expectFreshOverOld(attacker, bytes, fft, 0, 1);
+
+    const int lens[] = {1 + attacker.below(600), 1 + attacker.below(600)};
+    bytes = 0;
+    for (const int len : lens) {
+      kplsDFTGetSize_C_32fc(len, kplTransformScaleNone, 0, &sizes[0], &sizes[1], &sizes[2]);
+      bytes = std::max(bytes, sizes[0]);
+    }
+    const auto dft = [&](Kpl8u* pMemory, int which) {
+      const int len = lens[which];
+      kplsDFTGetSize_C_32fc(len, flags[which], 0, &sizes[0], &sizes[1], &sizes[2]);
+      auto* const pSpec = reinterpret_cast<DFTSpec_C_32fc*>(pMemory);
+      EXPECT_EQ(kplsDFTInit_C_32fc(len, flags[which], 0, pSpec, Guarded<>(sizes[1])), kplStatusOk);
+      const Guarded<Kpl32fc> src(uniformValues<Kpl32fc>(len)), dst(len);
+      EXPECT_EQ(kplsDFTFwd_CToC_32fc(src, dst, pSpec, Guarded<>(sizes[2])), kplStatusOk);
+      return dst.values();
+    };
+    expectFreshOverOld(attacker, bytes, dft, 0, 1);
+
+    const int tapsLens[] = {1 + attacker.below(400), 1 + attacker.below(400)};
+    const KplAlgorithmCode methods[] = {attacker.below(3), attacker.below(3)};
+    bytes = 0;
+    for (const int tapsLen : tapsLens) {
+      kplsFIRSRGetSize(tapsLen, kpl32f, &sizes[0], &sizes[1]);
+      bytes = std::max(bytes, sizes[0]);
+    }
+    const auto fir = [&](Kpl8u* pMemory, int which) {
+      const int tapsLen = tapsLens[which], len = 1500;
+      kplsFIRSRGetSize(tapsLen, kpl32f, &sizes[0], &sizes[1]);
+      auto* const pSpec = reinterpret_cast<FIRSRSpec_32f*>(pMemory);
+      EXPECT_EQ(kplsFIRSRInit_32f(uniformValues<Kpl32f>(tapsLen).data(), tapsLen, methods[which], pSpec), kplStatusOk);
+      const Guarded<Kpl32f> src(uniformValues<Kpl32f>(len)), dst(len);
+      EXPECT_EQ(kplsFIRSR_32f(src, dst, len, pSpec, nullptr, nullptr, Guarded<>(sizes[1])), kplStatusOk);
+      return dst.values();
+    };
+    expectFreshOverOld(attacker, bytes, fir, 0, 1);
+
+    const int iirOrders[] = {1 + attacker.below(12), 1 + attacker.below(12)};
+    bytes = 0;
+    for (const int order : iirOrders) bytes = std::max(bytes, sizeFrom(kplsIIRIIRGetStateSize_64f, order));
+    const auto zeroPhase = [&](Kpl8u* pMemory, int which) {
+      const int order = iirOrders[which], len = 3000;
+      std::vector<Kpl64f> taps = uniformValues<Kpl64f>(2 * order + 2, -0.1, 0.1);
+      taps[0] = taps[order + 1] = 1;
+      IIRState* pState;
+      EXPECT_EQ(kplsIIRIIRInit_64f(&pState, taps.data(), order, nullptr, pMemory), kplStatusOk);
+      const Guarded<Kpl64f> data(uniformValues<Kpl64f>(len));
+      EXPECT_EQ(kplsIIRIIR_64f_I(data, len, pState), kplStatusOk);
+      return data.values();
+    };
+    expectFreshOverOld(attacker, bytes, zeroPhase, 0, 1);
+  }
+}
+
 }  // namespace
 }  // namespace kpl::test
