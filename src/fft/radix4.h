@@ -73,14 +73,34 @@ template <Direction dir, class T>
   }
 }
 
-/// Out of place, an aligned destination is the work area and `work` stays untouched.
+/// The passes, for a length known at run time or, as a std::integral_constant, at compile time. Out of place, an
+/// aligned destination is the work area and `work` stays untouched.
+template <class T, Direction dir>
+void naturalPasses(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, auto len, const Block<T>* twiddles,
+                   const Kpl32u* bitRev, Block<T>* work) {
+  const WorkArea<T> area{pSrc != pDst && isAligned(pDst) ? reinterpret_cast<Block<T>*>(pDst) : work};
+  withFirstRadix<T>(len, [&](auto radix) { gatherPass<radix, dir>(interleaved(pSrc), area, len, bitRev); });
+  laterPasses<dir>(area, interleaved(pDst), len, twiddles);
+}
+
+/// The shortest lengths have short loops, whose setup would take a tenth of the time. In an instance of their own, with
+/// the passes inlined and the length a constant, the compiler leaves no loop bound or stride to compute at run time.
+template <class T, Direction dir, int order>
+[[gnu::flatten]] void naturalPassesOf(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, const Block<T>* twiddles,
+                                      const Kpl32u* bitRev, Block<T>* work) {
+  naturalPasses<T, dir>(pSrc, pDst, std::integral_constant<Count, lengthOf(order)>{}, twiddles, bitRev, work);
+}
+
 template <class T, Direction dir>
 void interleavedNatural(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, Count len, const Block<T>* twiddles,
                         const Kpl32u* bitRev, Block<T>* work) {
   if (len <= 4 * kLanes<T>) return shortRadix4<dir>(interleaved(pSrc), interleaved(pDst), len, twiddles);
-  const WorkArea<T> area{pSrc != pDst && isAligned(pDst) ? reinterpret_cast<Block<T>*>(pDst) : work};
-  withFirstRadix<T>(len, [&](auto radix) { gatherPass<radix, dir>(interleaved(pSrc), area, len, bitRev); });
-  laterPasses<dir>(area, interleaved(pDst), len, twiddles);
+  switch (orderOf(len)) {
+    case 6: return naturalPassesOf<T, dir, 6>(pSrc, pDst, twiddles, bitRev, work);
+    case 7: return naturalPassesOf<T, dir, 7>(pSrc, pDst, twiddles, bitRev, work);
+    case 8: return naturalPassesOf<T, dir, 8>(pSrc, pDst, twiddles, bitRev, work);
+    default: return naturalPasses<T, dir>(pSrc, pDst, len, twiddles, bitRev, work);
+  }
 }
 
 /// The result is interleaved if `output` is 1, and stays in blocks otherwise.
