@@ -17,21 +17,24 @@ auto dft6(auto x) {
 
 // The next two keep each twiddled value as u + i v, where u and v are complex themselves and come from products with
 // real constants alone. Outputs k and p - k then share u and v, and the quarter turn waits for the last step.
+//
+// Their bindings are not const: g++ does not split a read-only pair or array into registers, and would store every
+// output on the stack as well.
 
 /// Single precision takes the differences that make up v the other way round, which shows in the signs of zeros.
 template <class T, Direction dir>
 auto dft8(auto x) {
   constexpr Direction turn = kSingle<T> == (dir == kForward) ? kInverse : kForward;
   const auto imaginary = [](auto a, auto b) { return kSingle<T> ? fft::dft2(b, a) : fft::dft2(a, b); };
-  const auto [sum0, difference0] = fft::dft2(x(0), x(4));
-  const auto [sum2, difference2] = imaginary(x(6), x(2));
-  const auto [sum1, difference1] = fft::dft2(x(1), x(5));
-  const auto [sum3, difference3] = fft::dft2(x(7), x(3));
-  const auto [u, v] = imaginary(difference3 * fft::CC_1_8<T>, difference1 * fft::CC_1_8<T>);
-  const auto [y0, y4] = fft::dft2(sum0 + sum2, sum1 + sum3);
-  const auto [y6, y2] = turnAndCombine<turn>(sum0 - sum2, imaginary(sum3, sum1)[1]);
-  const auto [y7, y1] = turnAndCombine<turn>(difference0 + u, difference2 + v);
-  const auto [y5, y3] = turnAndCombine<dir>(difference0 - u, imaginary(v, difference2)[1]);
+  auto [sum0, difference0] = fft::dft2(x(0), x(4));
+  auto [sum2, difference2] = imaginary(x(6), x(2));
+  auto [sum1, difference1] = fft::dft2(x(1), x(5));
+  auto [sum3, difference3] = fft::dft2(x(7), x(3));
+  auto [u, v] = imaginary(difference3 * fft::CC_1_8<T>, difference1 * fft::CC_1_8<T>);
+  auto [y0, y4] = fft::dft2(sum0 + sum2, sum1 + sum3);
+  auto [y6, y2] = turnAndCombine<turn>(sum0 - sum2, imaginary(sum3, sum1)[1]);
+  auto [y7, y1] = turnAndCombine<turn>(difference0 + u, difference2 + v);
+  auto [y5, y3] = turnAndCombine<dir>(difference0 - u, imaginary(v, difference2)[1]);
   return std::array{y0, y1, y2, y3, y4, y5, y6, y7};
 }
 
@@ -44,32 +47,32 @@ auto dft16(auto x) {
     decltype(x(0)) zero, two, u, v;
   };
   const auto bins = [&](int a) {
-    const auto [first, u] = fft::dft2(x(a), x(a + 8));
-    const auto [second, v] = fft::dft2(x(a + 12), x(a + 4));
+    auto [first, u] = fft::dft2(x(a), x(a + 8));
+    auto [second, v] = fft::dft2(x(a + 12), x(a + 4));
     return Bins{first + second, first - second, u, v};
   };
   const Bins z0 = bins(0), z2 = bins(2), z1 = bins(1), z3 = bins(3);
 
-  const auto [y0, y8] = fft::dft2(z0.zero + z2.zero, z1.zero + z3.zero);
-  const auto [y12, y4] = turnAndCombine<dir>(z0.zero - z2.zero, z3.zero - z1.zero);
-  const auto [twoSum, twoDifference] = fft::dft2(z1.two * cos2, z3.two * cos2);
-  const auto [y2, y14] = turnAndCombine<dir>(z0.two + twoDifference, z2.two + twoSum);
-  const auto [y10, y6] = turnAndCombine<dir>(z0.two - twoDifference, z2.two - twoSum);
+  auto [y0, y8] = fft::dft2(z0.zero + z2.zero, z1.zero + z3.zero);
+  auto [y12, y4] = turnAndCombine<dir>(z0.zero - z2.zero, z3.zero - z1.zero);
+  auto [twoSum, twoDifference] = fft::dft2(z1.two * cos2, z3.two * cos2);
+  auto [y2, y14] = turnAndCombine<dir>(z0.two + twoDifference, z2.two + twoSum);
+  auto [y10, y6] = turnAndCombine<dir>(z0.two - twoDifference, z2.two - twoSum);
 
   const auto turned = [](Bins z, T cosine, T sine) {
     return std::pair{z.u * cosine + z.v * sine, z.v * cosine - z.u * sine};
   };
-  const auto [u1, v1] = turned(z1, cos1, cos3);
-  const auto [u2, v2] = turned(z2, cos2, cos2);
-  const auto [u3, v3] = turned(z3, cos3, cos1);
-  const auto [uEven, uEvenDifference] = fft::dft2(z0.u, u2);
-  const auto [vEven, vEvenDifference] = fft::dft2(z0.v, v2);
-  const auto [uOdd, uOddDifference] = fft::dft2(u3, u1);
-  const auto [vOdd, vOddDifference] = fft::dft2(v1, v3);
-  const auto [y15, y1] = turnAndCombine<dir>(uEven + uOdd, vEven + vOdd);
-  const auto [y9, y7] = turnAndCombine<dir>(uEven - uOdd, vOdd - vEven);
-  const auto [y13, y3] = turnAndCombine<dir>(uEvenDifference - vOddDifference, uOddDifference - vEvenDifference);
-  const auto [y11, y5] = turnAndCombine<dir>(uEvenDifference + vOddDifference, vEvenDifference + uOddDifference);
+  auto [u1, v1] = turned(z1, cos1, cos3);
+  auto [u2, v2] = turned(z2, cos2, cos2);
+  auto [u3, v3] = turned(z3, cos3, cos1);
+  auto [uEven, uEvenDifference] = fft::dft2(z0.u, u2);
+  auto [vEven, vEvenDifference] = fft::dft2(z0.v, v2);
+  auto [uOdd, uOddDifference] = fft::dft2(u3, u1);
+  auto [vOdd, vOddDifference] = fft::dft2(v1, v3);
+  auto [y15, y1] = turnAndCombine<dir>(uEven + uOdd, vEven + vOdd);
+  auto [y9, y7] = turnAndCombine<dir>(uEven - uOdd, vOdd - vEven);
+  auto [y13, y3] = turnAndCombine<dir>(uEvenDifference - vOddDifference, uOddDifference - vEvenDifference);
+  auto [y11, y5] = turnAndCombine<dir>(uEvenDifference + vOddDifference, vEvenDifference + uOddDifference);
   return std::array{y0, y1, y2, y3, y4, y5, y6, y7, y8, y9, y10, y11, y12, y13, y14, y15};
 }
 

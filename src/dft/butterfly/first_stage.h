@@ -28,7 +28,8 @@ auto firstButterfly(auto x) {
 template <int radix, Direction dir, class T>
 void transformSideBySide(auto src, Count step, Interleaved<T> dst, Batch<Packed<T>::kCount> batch) {
   constexpr int n = Packed<T>::kCount;
-  const auto y = firstButterfly<T, radix, dir>([&](int m) { return gather(src + m * step, batch.start); });
+  // Not const, for the reason that even.h gives.
+  auto y = firstButterfly<T, radix, dir>([&](int m) { return gather(src + m * step, batch.start); });
 
   // Transposing the vectors of a block's worth of bins gives the block of each subsequence, and transposing those of a
   // vector's worth gives its interleaved values.
@@ -47,7 +48,7 @@ void transformSideBySide(auto src, Count step, Interleaved<T> dst, Batch<Packed<
 /// One subsequence of 8 or 16 single values.
 template <int radix, Direction dir>
 void transformAcrossLanes(auto src, Count step, Blocked<Kpl32f> dst) {
-  const auto y = dftAcrossLanes<radix, dir>([&](int m) { return gather(src + m * step, std::array{Count{0}, step}); });
+  auto y = dftAcrossLanes<radix, dir>([&](int m) { return gather(src + m * step, std::array{Count{0}, step}); });
   unrolled<radix / 4>([&](int i) { dst.storeBlock(4 * i, y[i]); });
 }
 
