@@ -44,7 +44,10 @@ void mergeGroup(auto radix, Source src, auto dst, Count M, const T* pTw) {
   for (; m < M; m += widthOf<T>(run)) {
     const auto twiddled = [&](int k) {
       const auto x = loadRun<run>(src + m, k * M);
-      return k == 0 ? x : twiddle<dir>(x, loadTwiddles<run>(pTw + 2 * layout.entry<T>(k, m)));
+      if (k == 0) return x;
+      const auto w = loadTwiddles<run>(pTw + 2 * layout.entry<T>(k, m));
+      if constexpr (run == Run::kBlock) return twiddle<dir>(inRegisters(x), inRegisters(w));
+      return twiddle<dir>(x, w);
     };
     stageButterfly<dir>(radix, twiddled, [&](int k, auto y) { storeRun<run>(dst + m, k * M, y); });
   }
