@@ -2,6 +2,8 @@
 // stages work on that in place, and the last one writes the destination.
 #pragma once
 
+#include <algorithm>
+
 #include "dft/butterfly/kernels.h"
 #include "dft/butterfly/twiddle_layout.h"
 #include "dft/spec.h"
@@ -19,6 +21,9 @@ void interleaveBlocks(T* pData, Count len) {
   for (Count i = 0; i < len; i += kLanes<T>) Interleaved<T>{pData}.storeBlock(i, Blocked<T>{pData}.loadBlock(i));
 }
 inline constexpr auto j5_ownscDftReord_32fc = interleaveBlocks<Kpl32f>;
+
+/// The bytes of the first-level data cache.
+inline constexpr Count kFirstLevelCache = 32 * 1024;
 
 /// The stages of one call.
 template <class T>
@@ -43,14 +48,17 @@ struct ComplexStages {
     for (Count k = 0; depthFirst && k < record.radix; ++k) {
       step(level + 1, src + k * record.stride, out + k * record.subLen);
     }
+    if (!depthFirst) first(src, out, top.radix);
     for (Count row = 0; row < top.radix; ++row, out = out + top.subLen) {
-      if (!depthFirst) first(src + row, out);
       for (int i = depthFirst ? level : spec.factorsMinus2; i >= level; --i) middle(spec.factors[i], out);
     }
   }
 
+  /// The first stage of `rows` rows of record 0. Their inputs are neighbours, but those of one row lie far apart, at
+  /// places that share few cache sets. In a signal larger than the first-level cache, the rows therefore take each
+  /// group in turn while its cache lines are at hand.
   template <template <class> class Layout>
-  void first(Layout<const T> src, Interleaved<T> out) const {
+  void first(Layout<const T> src, Interleaved<T> out, Count rows = 1) const {
     const auto kernelOf = [](const auto& ofRadix) {
       if constexpr (std::same_as<Layout<T>, Interleaved<T>>) {
         return ofRadix.first;
@@ -60,12 +68,22 @@ struct ComplexStages {
     };
     const DFTFactorRec<T>& next = spec.factors[spec.factorsMinus2];
     const DFTFactorRec<T>& own = spec.factors[spec.factorsMinus2 + 1];
-    if (!isGeneric(own.radix)) {
-      return kernelOf(kernels.fixed[own.radix])(src, next.stride, out, next.radix, next.count, spec.primePerm);
-    }
-    for (Count j = 0; j < next.count; ++j) {
-      kernelOf(kernels.generic)(src + spec.primePerm[j], next.stride, out + j * next.groupLength(), own.radix,
-                                next.radix, own.radixDirTable, pScratch);
+    const bool byGroups = rows > 1 && spec.factors[0].groupLength() * kSizeOf<ComplexOf<T>> > kFirstLevelCache;
+    // Single values go two to a vector, so an odd radix would leave a lane idle at the end of each group.
+    const Count chunk = !byGroups ? next.count : kSingle<T> && next.radix % 2 == 1 ? 2 : 1;
+    for (Count j = 0; j < next.count; j += chunk) {
+      const Count groups = std::min(chunk, next.count - j);
+      for (Count row = 0; row < rows; ++row) {
+        const Interleaved<T> at = out + row * spec.factors[0].subLen + j * next.groupLength();
+        if (!isGeneric(own.radix)) {
+          kernelOf(kernels.fixed[own.radix])(src + row, next.stride, at, next.radix, groups, spec.primePerm + j);
+          continue;
+        }
+        for (Count g = 0; g < groups; ++g) {
+          kernelOf(kernels.generic)(src + row + spec.primePerm[j + g], next.stride, at + g * next.groupLength(),
+                                    own.radix, next.radix, own.radixDirTable, pScratch);
+        }
+      }
     }
   }
 
