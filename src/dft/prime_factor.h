@@ -41,24 +41,32 @@ struct ComplexStages {
 
   /// Computes one spectrum of the record of `level` in each row of record 0. The rows advance in step because their
   /// inputs are neighbours: a cache line of the source is used up before it can be evicted.
-  void step(int level, auto src, Interleaved<T> out) const {
+  ///
+  /// In a large signal, the first stage under the first spectrum of record 1 also does the work of its siblings, whose
+  /// inputs fill the rest of the cache lines (`siblings` is then the radix of record 1, and 0 under the others). Its
+  /// results wait in place until the siblings' later stages come.
+  void step(int level, auto src, Interleaved<T> out, Count siblings = 1) const {
     const DFTFactorRec<T>& record = spec.factors[level];
     const DFTFactorRec<T>& top = spec.factors[0];
     const bool depthFirst = spec.goesDepthFirst(level);
     for (Count k = 0; depthFirst && k < record.radix; ++k) {
-      step(level + 1, src + k * record.stride, out + k * record.subLen);
+      const Count below = level > 1 ? siblings : !gathersWidely() ? 1 : k == 0 ? record.radix : 0;
+      step(level + 1, src + k * record.stride, out + k * record.subLen, below);
     }
-    if (!depthFirst) first(src, out, top.radix);
+    if (!depthFirst && siblings > 0) first(src, out, top.radix, siblings);
     for (Count row = 0; row < top.radix; ++row, out = out + top.subLen) {
       for (int i = depthFirst ? level : spec.factorsMinus2; i >= level; --i) middle(spec.factors[i], out);
     }
   }
 
-  /// The first stage of `rows` rows of record 0. Their inputs are neighbours, but those of one row lie far apart, at
-  /// places that share few cache sets. In a signal larger than the first-level cache, the rows therefore take each
-  /// group in turn while its cache lines are at hand.
+  /// Whether the first stage reads a signal larger than the first-level cache.
+  bool gathersWidely() const { return spec.factors[0].groupLength() * kSizeOf<ComplexOf<T>> > kFirstLevelCache; }
+
+  /// The first stage of `rows` rows of record 0, for `siblings` spectra of record 1. Their inputs are neighbours, but
+  /// those of one row lie far apart, at places that share few cache sets. In a signal larger than the first-level
+  /// cache, the rows therefore take each group in turn while its cache lines are at hand.
   template <template <class> class Layout>
-  void first(Layout<const T> src, Interleaved<T> out, Count rows = 1) const {
+  void first(Layout<const T> src, Interleaved<T> out, Count rows = 1, Count siblings = 1) const {
     const auto kernelOf = [](const auto& ofRadix) {
       if constexpr (std::same_as<Layout<T>, Interleaved<T>>) {
         return ofRadix.first;
@@ -68,20 +76,24 @@ struct ComplexStages {
     };
     const DFTFactorRec<T>& next = spec.factors[spec.factorsMinus2];
     const DFTFactorRec<T>& own = spec.factors[spec.factorsMinus2 + 1];
-    const bool byGroups = rows > 1 && spec.factors[0].groupLength() * kSizeOf<ComplexOf<T>> > kFirstLevelCache;
+    const bool byGroups = rows > 1 && gathersWidely();
     // Single values go two to a vector, so an odd radix would leave a lane idle at the end of each group.
     const Count chunk = !byGroups ? next.count : kSingle<T> && next.radix % 2 == 1 ? 2 : 1;
     for (Count j = 0; j < next.count; j += chunk) {
       const Count groups = std::min(chunk, next.count - j);
-      for (Count row = 0; row < rows; ++row) {
-        const Interleaved<T> at = out + row * spec.factors[0].subLen + j * next.groupLength();
-        if (!isGeneric(own.radix)) {
-          kernelOf(kernels.fixed[own.radix])(src + row, next.stride, at, next.radix, groups, spec.primePerm + j);
-          continue;
-        }
-        for (Count g = 0; g < groups; ++g) {
-          kernelOf(kernels.generic)(src + row + spec.primePerm[j + g], next.stride, at + g * next.groupLength(),
-                                    own.radix, next.radix, own.radixDirTable, pScratch);
+      for (Count sibling = 0; sibling < siblings; ++sibling) {
+        for (Count row = 0; row < rows; ++row) {
+          const Layout<const T> from = src + sibling * spec.factors[1].stride + row;
+          const Interleaved<T> at =
+              out + sibling * spec.factors[1].subLen + row * spec.factors[0].subLen + j * next.groupLength();
+          if (!isGeneric(own.radix)) {
+            kernelOf(kernels.fixed[own.radix])(from, next.stride, at, next.radix, groups, spec.primePerm + j);
+            continue;
+          }
+          for (Count g = 0; g < groups; ++g) {
+            kernelOf(kernels.generic)(from + spec.primePerm[j + g], next.stride, at + g * next.groupLength(), own.radix,
+                                      next.radix, own.radixDirTable, pScratch);
+          }
         }
       }
     }
