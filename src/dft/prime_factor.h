@@ -53,8 +53,10 @@ struct ComplexStages {
       const Count below = level > 1 ? siblings : !gathersWidely() ? 1 : k == 0 ? record.radix : 0;
       step(level + 1, src + k * record.stride, out + k * record.subLen, below);
     }
-    if (!depthFirst && siblings > 0) first(src, out, top.radix, siblings);
+    const bool byGroups = !depthFirst && gathersWidely();
+    if (byGroups && siblings > 0) first(src, out, top.radix, siblings);
     for (Count row = 0; row < top.radix; ++row, out = out + top.subLen) {
+      if (!depthFirst && !byGroups) first(src + row, out);
       for (int i = depthFirst ? level : spec.factorsMinus2; i >= level; --i) middle(spec.factors[i], out);
     }
   }
@@ -62,9 +64,9 @@ struct ComplexStages {
   /// Whether the first stage reads a signal larger than the first-level cache.
   bool gathersWidely() const { return spec.factors[0].groupLength() * kSizeOf<ComplexOf<T>> > kFirstLevelCache; }
 
-  /// The first stage of `rows` rows of record 0, for `siblings` spectra of record 1. Their inputs are neighbours, but
-  /// those of one row lie far apart, at places that share few cache sets. In a signal larger than the first-level
-  /// cache, the rows therefore take each group in turn while its cache lines are at hand.
+  /// The first stage of `rows` rows of record 0, for `siblings` spectra of record 1. Several rows come only from a
+  /// signal larger than the first-level cache. Their inputs are neighbours, but those of one row lie far apart, at
+  /// places that share few cache sets, so the rows take each group in turn while its cache lines are at hand.
   template <template <class> class Layout>
   void first(Layout<const T> src, Interleaved<T> out, Count rows = 1, Count siblings = 1) const {
     const auto kernelOf = [](const auto& ofRadix) {
@@ -76,9 +78,8 @@ struct ComplexStages {
     };
     const DFTFactorRec<T>& next = spec.factors[spec.factorsMinus2];
     const DFTFactorRec<T>& own = spec.factors[spec.factorsMinus2 + 1];
-    const bool byGroups = rows > 1 && gathersWidely();
     // Single values go two to a vector, so an odd radix would leave a lane idle at the end of each group.
-    const Count chunk = !byGroups ? next.count : kSingle<T> && next.radix % 2 == 1 ? 2 : 1;
+    const Count chunk = rows == 1 ? next.count : kSingle<T> && next.radix % 2 == 1 ? 2 : 1;
     for (Count j = 0; j < next.count; j += chunk) {
       const Count groups = std::min(chunk, next.count - j);
       for (Count sibling = 0; sibling < siblings; ++sibling) {
