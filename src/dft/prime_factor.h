@@ -50,8 +50,7 @@ struct ComplexStages {
     const DFTFactorRec<T>& top = spec.factors[0];
     const bool depthFirst = spec.goesDepthFirst(level);
     for (Count k = 0; depthFirst && k < record.radix; ++k) {
-      const Count below = level > 1 ? siblings : !gathersWidely() ? 1 : k == 0 ? record.radix : 0;
-      step(level + 1, src + k * record.stride, out + k * record.subLen, below);
+      step(level + 1, src + k * record.stride, out + k * record.subLen, siblingsUnder(level, k, siblings));
     }
     const bool byGroups = !depthFirst && gathersWidely();
     if (byGroups && siblings > 0) first(src, out, top.radix, siblings);
@@ -59,6 +58,14 @@ struct ComplexStages {
       if (!depthFirst && !byGroups) first(src + row, out);
       for (int i = depthFirst ? level : spec.factorsMinus2; i >= level; --i) middle(spec.factors[i], out);
     }
+  }
+
+  /// The `siblings` of the step under spectrum k of `level`: below record 1 they are passed on; under record 1 the
+  /// first spectrum takes all of them in a large signal, and the others none.
+  Count siblingsUnder(int level, Count k, Count siblings) const {
+    if (level > 1) return siblings;
+    if (!gathersWidely()) return 1;
+    return k == 0 ? spec.factors[level].radix : 0;
   }
 
   /// Whether the first stage reads a signal larger than the first-level cache.
