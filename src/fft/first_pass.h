@@ -24,7 +24,8 @@ inline void storeGroups(WorkArea<Kpl32f> first, WorkArea<Kpl32f> second, const s
   second.storeBlock(0, {parts[2], parts[3]});
 }
 
-/// From interleaved values in natural order. table[k] is 2 rev(k) for the groups of a radix-4 pass.
+/// From interleaved values in natural order. table[k] is 2 rev(k) for the groups of a radix-4 pass, which makes
+/// radix / 2 table[k] the place of a group.
 ///
 /// The steps take their first samples in order, so that the source arrives as `radix` even streams that the processor
 /// fetches ahead; each step stores whole cache lines, which no later step waits for. Once the source and the work area
@@ -38,13 +39,13 @@ template <int radix, Direction dir, class T>
   };
   if constexpr (Packed<T>::kCount == 1) {
     for (Count first = 0; first < len / radix; ++first) {
-      storeGroup(area + radix * (table[first * (radix / 4)] / 2), transform(first));
+      storeGroup(area + radix / 2 * table[first * (radix / 4)], transform(first));
     }
   } else {
     // Groups 2 p and 2 p + 1, p = table[4 k] / 2, begin at samples 2 k and 2 k + len / 8; the next samples go half the
     // area on.
     for (Count k = 0; k < len / 16; ++k) {
-      WorkArea<T> groups = area + 8 * (table[4 * k] / 2);
+      WorkArea<T> groups = area + 4 * table[4 * k];
       storeGroups(groups, groups + len / 2, transform(2 * k));
       storeGroups(groups + 4, groups + 4 + len / 2, transform(2 * k + len / 8));
     }
