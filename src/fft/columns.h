@@ -78,9 +78,9 @@ template <Direction dir, class T>
     at.storeBlock(3 * span, y3);
   };
   for (Count j = 0; j < span / 2; j += kLanes<T>, twiddles += 2) {
-    butterfly(area + j, twiddles[0], twiddles[1]);
-    butterfly(area + j + span / 2, rotate<kForward, 1, NearestRotation<T>>(twiddles[0]),
-              {twiddles[1].im, -twiddles[1].re});
+    Block<T> u = loadOnce(twiddles[0]), v = loadOnce(twiddles[1]);
+    butterfly(area + j, u, v);
+    butterfly(area + j + span / 2, rotate<kForward, 1, NearestRotation<T>>(u), {v.im, -v.re});
   }
 }
 
