@@ -78,7 +78,7 @@ template <Direction dir, class T>
     at.storeBlock(3 * span, y3);
   };
   for (Count j = 0; j < span / 2; j += kLanes<T>, twiddles += 2) {
-    Block<T> u = loadOnce(twiddles[0]), v = loadOnce(twiddles[1]);
+    Block<T> u = inRegisters(twiddles[0]), v = inRegisters(twiddles[1]);
     butterfly(area + j, u, v);
     butterfly(area + j + span / 2, rotate<kForward, 1, NearestRotation<T>>(u), {v.im, -v.re});
   }

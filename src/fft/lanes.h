@@ -23,6 +23,13 @@ struct Split {
   friend Split operator*(Split a, std::floating_point auto x) { return {a.re * x, a.im * x}; }
 };
 
+/// z as it was loaded, in registers. Otherwise the compiler folds the load into each product or sum that uses a part,
+/// and the processor moves only two vectors a cycle from memory to its floating-point units.
+template <class Part>
+Split<Part> inRegisters(Split<Part> z) {
+  return {opaque(z.re), opaque(z.im)};
+}
+
 /// Four single or two double values, real parts first. Work areas and twiddle tables are arrays of blocks.
 template <class T>
 using Block = Split<Vec<T>>;

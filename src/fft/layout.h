@@ -81,15 +81,6 @@ struct Blocked {
 /// How a kernel on an interleaved array leaves its result.
 inline constexpr int kBlockedOutput = 0, kInterleavedOutput = 1;
 
-/// A block in registers. Each part of a value or a twiddle factor has two users, and left alone, the compiler would
-/// load it once for each: the loads would set the pace.
-template <class Part>
-[[gnu::always_inline]] inline Split<Part> loadOnce(const Split<Part>& block) {
-  Part re = block.re, im = block.im;
-  asm("" : "+x"(re), "+x"(im));
-  return {re, im};
-}
-
 /// A sequence of blocks on a 16-byte boundary.
 template <class T>
 struct WorkArea {
@@ -97,7 +88,8 @@ struct WorkArea {
 
   WorkArea operator+(Count i) const { return {reinterpret_cast<Block<T>*>(reinterpret_cast<T*>(blocks) + 2 * i)}; }
 
-  Block<T> loadBlock(Count i) const { return loadOnce(*(*this + i).blocks); }
+  /// Each part has two users, which read it from the registers.
+  Block<T> loadBlock(Count i) const { return inRegisters(*(*this + i).blocks); }
   void storeBlock(Count i, Block<T> z) const {
     (*this + i).blocks->re = z.re;
     (*this + i).blocks->im = z.im;

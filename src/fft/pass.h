@@ -15,7 +15,7 @@ template <int radix, Direction dir, class Rotation, class T>
 [[gnu::always_inline]] inline void butterflies(WorkArea<T> src, auto dst, Count span, const Block<T>* twiddles) {
   auto y = dft<radix, dir, Rotation>([&](int q) {
     Block<T> x = src.loadBlock(reversed<radix>(q) * span);
-    return q == 0 ? x : twiddle<dir>(x, loadOnce(twiddles[q - 1]));
+    return q == 0 ? x : twiddle<dir>(x, inRegisters(twiddles[q - 1]));
   });
   unrolled<radix / 2>([&](int k) {
     dst.storeBlock(k * span, y[k]);

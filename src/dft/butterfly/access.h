@@ -66,14 +66,6 @@ auto gather(View view, std::array<Count, n> places) {
   return z;
 }
 
-/// z as it was loaded, in registers. Otherwise g++ folds the load into each product that uses the value, and the
-/// processor moves only two vectors a cycle from memory to its floating-point units. (Interleaved values are better
-/// left to it: their loads also duplicate parts.)
-template <class V>
-fft::Split<V> inRegisters(fft::Split<V> z) {
-  return {opaque(z.re), opaque(z.im)};
-}
-
 /// z w forward and z conj(w) inverse, value by value.
 template <Direction dir, class T>
 Packed<T> twiddle(Packed<T> z, Packed<T> w) {

@@ -46,6 +46,7 @@ void mergeGroup(auto radix, Source src, auto dst, Count M, const T* pTw) {
       const auto x = loadRun<run>(src + m, k * M);
       if (k == 0) return x;
       const auto w = loadTwiddles<run>(pTw + 2 * layout.entry<T>(k, m));
+      // Interleaved values are better left to the compiler: their loads also duplicate parts.
       if constexpr (run == Run::kBlock) return twiddle<dir>(inRegisters(x), inRegisters(w));
       return twiddle<dir>(x, w);
     };
