@@ -9,18 +9,10 @@
 namespace kpl::fft {
 
 /// Stores a transform of whole double values as blocks.
-///
-/// The block of values a and b holds Re a, Re b, Im a, Im b. Three stores put them there with one lane move instead of
-/// two: b and a go whole to places 2 and 1, and the real parts then overwrite places 0 and 1. Lane moves take the
-/// ports of the additions, which set the pace of this pass.
 template <std::size_t radix>
 [[gnu::always_inline]] inline void storeGroup(WorkArea<Kpl64f> group, const std::array<Packed<Kpl64f>, radix>& y) {
   unrolled<radix / 2>([&](int k) {
-    Kpl64f* const block = reinterpret_cast<Kpl64f*>((group + 2 * k).blocks);
-    Vec<Kpl64f> a = y[2 * k].parts, b = y[2 * k + 1].parts;
-    store(block + 2, b);
-    store(block + 1, a);
-    store(block, interleaveLow(a, b));
+    storeTransposed(reinterpret_cast<Kpl64f*>((group + 2 * k).blocks), y[2 * k].parts, y[2 * k + 1].parts);
   });
 }
 

@@ -24,8 +24,12 @@ struct Interleaved {
     return {evenLanes(values), oddLanes(values)};
   }
   void storeBlock(Count i, Block<Real> z) const {
-    store(parts + 2 * i, interleaveLow(z.re, z.im));
-    store(parts + 2 * i + kLanes<Real>, interleaveHigh(z.re, z.im));
+    if constexpr (kLanes<Real> == 2) {
+      storeTransposed(parts + 2 * i, z.re, z.im);
+    } else {
+      store(parts + 2 * i, interleaveLow(z.re, z.im));
+      store(parts + 2 * i + kLanes<Real>, interleaveHigh(z.re, z.im));
+    }
   }
 };
 

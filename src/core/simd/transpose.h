@@ -41,4 +41,14 @@ template <Vector V, std::size_t n>
   }
 }
 
+/// a0 b0 a1 b1 from p on, the transpose of two rows of 8-byte lanes, at any address. Three stores take one lane move in
+/// place of two: b and a go whole to p + 2 and p + 1, and then a0 b0 overwrites p and p + 1. Lane moves take the ports
+/// of the additions, which set the pace of the transforms.
+template <class T>
+[[gnu::always_inline]] inline void storeTransposed(T* p, Vec<T> a, Vec<T> b) requires(sizeof(T) == 8) {
+  store(p + 2, b);
+  store(p + 1, a);
+  store(p, interleaveLow(a, b));
+}
+
 }  // namespace kpl

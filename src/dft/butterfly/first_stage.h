@@ -36,8 +36,12 @@ void transformSideBySide(auto src, Count step, Interleaved<T> dst, Batch<Packed<
   constexpr int bins = liesInBlocks<T>(radix) ? kLanes<T> : n;
   const auto place = [&](int lane, int k) { return (dst + (batch.number[lane] * radix + k)).parts; };
   unrolled<radix / bins>([&](int piece) {
-    const auto rows = transpose(tabulate<bins>([&](int k) { return y[piece * bins + k].parts; }));
-    unrolled<bins>([&](int i) { store(place(i / (bins / n), piece * bins) + i % (bins / n) * kLanes<T>, rows[i]); });
+    if constexpr (bins == 2 && n == 1) {  // a block of two double bins
+      storeTransposed(place(0, piece * 2), y[piece * 2].parts, y[piece * 2 + 1].parts);
+    } else {
+      const auto rows = transpose(tabulate<bins>([&](int k) { return y[piece * bins + k].parts; }));
+      unrolled<bins>([&](int i) { store(place(i / (bins / n), piece * bins) + i % (bins / n) * kLanes<T>, rows[i]); });
+    }
   });
   if constexpr (radix % bins == 1) {
     storeLow(place(0, radix - 1), y[radix - 1].parts);
