@@ -42,13 +42,16 @@ void mergeGroup(auto radix, Source src, auto dst, Count M, const T* pTw) {
     }
   }
   for (; m < M; m += widthOf<T>(run)) {
+    // A block is read once, into registers, even where two sums use it. Interleaved values are better left to the
+    // compiler: their loads also duplicate parts.
+    const auto loaded = [](auto z) {
+      if constexpr (run == Run::kBlock) return inRegisters(z);
+      return z;
+    };
     const auto twiddled = [&](int k) {
-      const auto x = loadRun<run>(src + m, k * M);
+      const auto x = loaded(loadRun<run>(src + m, k * M));
       if (k == 0) return x;
-      const auto w = loadTwiddles<run>(pTw + 2 * layout.entry<T>(k, m));
-      // Interleaved values are better left to the compiler: their loads also duplicate parts.
-      if constexpr (run == Run::kBlock) return twiddle<dir>(inRegisters(x), inRegisters(w));
-      return twiddle<dir>(x, w);
+      return twiddle<dir>(x, loaded(loadTwiddles<run>(pTw + 2 * layout.entry<T>(k, m))));
     };
     stageButterfly<dir>(radix, twiddled, [&](int k, auto y) { storeRun<run>(dst + m, k * M, y); });
   }
