@@ -38,37 +38,46 @@ void expectShareable(const Guarded<>& record, int len, int workSize, auto run) {
 
 int specSize, initSize, workSize;
 
+/// Threads share the record that `init(&pSpec, arguments..., hint, record, initBuffer)` builds, and run `transform`.
+template <class Src, class Dst, class Spec>
+void expectRecordShareable(int len, auto getSize, auto init,
+                           KplStatus (*transform)(const Src*, Dst*, const Spec*, Kpl8u*), auto... arguments) {
+  getSize(arguments..., kplHintFast, &specSize, &initSize, &workSize);
+  const Guarded<> record(specSize);
+  Spec* pSpec;
+  init(&pSpec, arguments..., kplHintFast, record, Guarded<>(initSize));
+  expectShareable<Src, Dst>(record, len, workSize,
+                            [&](auto pSrc, auto pDst, auto pWork) { return transform(pSrc, pDst, pSpec, pWork); });
+}
+
+/// The same for a record that `init(arguments..., hint, pSpec, initBuffer)` builds where the caller puts it.
+template <class Src, class Dst, class Spec>
+void expectPlacedRecordShareable(int len, auto getSize, auto init,
+                                 KplStatus (*transform)(const Src*, Dst*, const Spec*, Kpl8u*), auto... arguments) {
+  getSize(arguments..., kplHintFast, &specSize, &initSize, &workSize);
+  const Record<Spec> record(specSize, kAtEnd);
+  Spec* const pSpec = record;
+  init(arguments..., kplHintFast, pSpec, Guarded<>(initSize));
+  expectShareable<Src, Dst>(record, len, workSize,
+                            [&](auto pSrc, auto pDst, auto pWork) { return transform(pSrc, pDst, pSpec, pWork); });
+}
+
 TEST(Threads, ShareAnFft) {
   constexpr int kOrder = 12;
-  kplsFFTGetSize_R_32f(kOrder, kplTransformScaleFwd, kplHintFast, &specSize, &initSize, &workSize);
-  const Guarded<> record(specSize);
-  FFTSpec_R_32f* pSpec;
-  kplsFFTInit_R_32f(&pSpec, kOrder, kplTransformScaleFwd, kplHintFast, record, Guarded<>(initSize));
-  expectShareable<Kpl32f>(record, 1 << kOrder, workSize, [&](auto pSrc, auto pDst, auto pWork) {
-    return kplsFFTFwd_RToPerm_32f(pSrc, pDst, pSpec, pWork);
-  });
+  expectRecordShareable(1 << kOrder, kplsFFTGetSize_R_32f, kplsFFTInit_R_32f, kplsFFTFwd_RToPerm_32f, kOrder,
+                        kplTransformScaleFwd);
 }
 
 TEST(Threads, ShareADft) {
   for (const int len : {47, 1000, 1009, 17 * 19}) {
-    kplsDFTGetSize_C_32fc(len, kplTransformScaleFwd, kplHintFast, &specSize, &initSize, &workSize);
-    const Record<DFTSpec_C_32fc> record(specSize, kAtEnd);
-    DFTSpec_C_32fc* const pSpec = record;
-    kplsDFTInit_C_32fc(len, kplTransformScaleFwd, kplHintFast, pSpec, Guarded<>(initSize));
-    expectShareable<Kpl32fc>(record, len, workSize, [&](auto pSrc, auto pDst, auto pWork) {
-      return kplsDFTFwd_CToC_32fc(pSrc, pDst, pSpec, pWork);
-    });
+    expectPlacedRecordShareable(len, kplsDFTGetSize_C_32fc, kplsDFTInit_C_32fc, kplsDFTFwd_CToC_32fc, len,
+                                kplTransformScaleFwd);
   }
 }
 
 TEST(Threads, ShareACosineTransform) {
   for (const int len : {40, 1000, 1024}) {
-    kplsDCTFwdGetSize_32f(len, kplHintFast, &specSize, &initSize, &workSize);
-    const Guarded<> record(specSize);
-    DCTFwdSpec_32f* pSpec;
-    kplsDCTFwdInit_32f(&pSpec, len, kplHintFast, record, Guarded<>(initSize));
-    expectShareable<Kpl32f>(record, len, workSize,
-                            [&](auto pSrc, auto pDst, auto pWork) { return kplsDCTFwd_32f(pSrc, pDst, pSpec, pWork); });
+    expectRecordShareable(len, kplsDCTFwdGetSize_32f, kplsDCTFwdInit_32f, kplsDCTFwd_32f, len);
   }
 }
 
@@ -98,28 +107,11 @@ TEST(Threads, ShareAFirFilter) {
 
 TEST(Threads, ShareMoreTransforms) {
   constexpr int kOrder = 11, kLen = 3 * 337;
-  kplsFFTGetSize_C_64fc(kOrder, kplTransformScaleInv, kplHintFast, &specSize, &initSize, &workSize);
-  const Guarded<> fftRecord(specSize);
-  FFTSpec_C_64fc* pFft;
-  kplsFFTInit_C_64fc(&pFft, kOrder, kplTransformScaleInv, kplHintFast, fftRecord, Guarded<>(initSize));
-  expectShareable<Kpl64fc>(fftRecord, 1 << kOrder, workSize, [&](auto pSrc, auto pDst, auto pWork) {
-    return kplsFFTInv_CToC_64fc(pSrc, pDst, pFft, pWork);
-  });
-
-  kplsDFTGetSize_R_64f(kLen, kplTransformScaleSqrt, kplHintFast, &specSize, &initSize, &workSize);
-  const Record<DFTSpec_R_64f> dftRecord(specSize, kAtEnd);
-  DFTSpec_R_64f* const pDft = dftRecord;
-  kplsDFTInit_R_64f(kLen, kplTransformScaleSqrt, kplHintFast, pDft, Guarded<>(initSize));
-  expectShareable<Kpl64f>(dftRecord, kLen, workSize, [&](auto pSrc, auto pDst, auto pWork) {
-    return kplsDFTFwd_RToPack_64f(pSrc, pDst, pDft, pWork);
-  });
-
-  kplsDCTInvGetSize_64f(kLen, kplHintFast, &specSize, &initSize, &workSize);
-  const Guarded<> dctRecord(specSize);
-  DCTInvSpec_64f* pDct;
-  kplsDCTInvInit_64f(&pDct, kLen, kplHintFast, dctRecord, Guarded<>(initSize));
-  expectShareable<Kpl64f>(dctRecord, kLen, workSize,
-                          [&](auto pSrc, auto pDst, auto pWork) { return kplsDCTInv_64f(pSrc, pDst, pDct, pWork); });
+  expectRecordShareable(1 << kOrder, kplsFFTGetSize_C_64fc, kplsFFTInit_C_64fc, kplsFFTInv_CToC_64fc, kOrder,
+                        kplTransformScaleInv);
+  expectPlacedRecordShareable(kLen, kplsDFTGetSize_R_64f, kplsDFTInit_R_64f, kplsDFTFwd_RToPack_64f, kLen,
+                              kplTransformScaleSqrt);
+  expectRecordShareable(kLen, kplsDCTInvGetSize_64f, kplsDCTInvInit_64f, kplsDCTInv_64f, kLen);
 }
 
 /// Each iteration reads three samples and writes two, so a destination as long as the source has room.
