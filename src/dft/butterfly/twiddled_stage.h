@@ -41,13 +41,13 @@ void mergeGroup(auto radix, Source src, auto dst, Count M, const T* pTw) {
           [&](int k, auto y) { storeRun<Run::kOne>(dst, k * M, y); });
     }
   }
+  // A block is read once, into registers, even where two sums use it. Interleaved values are better left to the
+  // compiler: their loads also duplicate parts.
+  const auto loaded = [](auto z) {
+    if constexpr (run == Run::kBlock) return inRegisters(z);
+    return z;
+  };
   for (; m < M; m += widthOf<T>(run)) {
-    // A block is read once, into registers, even where two sums use it. Interleaved values are better left to the
-    // compiler: their loads also duplicate parts.
-    const auto loaded = [](auto z) {
-      if constexpr (run == Run::kBlock) return inRegisters(z);
-      return z;
-    };
     const auto twiddled = [&](int k) {
       const auto x = loaded(loadRun<run>(src + m, k * M));
       if (k == 0) return x;
