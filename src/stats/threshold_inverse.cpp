@@ -140,7 +140,8 @@ struct Elements {
 
 Floats reciprocalOfSquare(Floats m) { return dividingWhereTiny(m, math::refinedReciprocal(m)); }
 
-/// conj(z) / (|z| level) in double precision, for elements whose m level^2 is out of single precision's range.
+/// conj(z) / (|z| level) in double precision, for elements whose m level^2 is not a normal single-precision number:
+/// a product that underflows to a subnormal has lost the digits that the root needs.
 [[gnu::noinline]] Pair<Floats> limitedInDouble(Pair<Floats> z, Kpl64f level) {
   const auto invertTwo = [level](Floats two) {
     const Elements wide(widen(two));
@@ -155,10 +156,10 @@ Pair<Floats> limitedReciprocals(Pair<Floats> block, Kpl32f level) {
   if (!any(below)) return z.conjugateTimes(reciprocalOfSquare(z.m));
 
   z.replaceZeros();
-  const Floats u = select(below, z.m * (level * level), splat(1.0f)), r = reciprocalRootEstimate(u);
-  const Floats root = select(isTiny(u), r, refineReciprocalRoot(u, r));
+  const Floats u = select(below, z.m * (level * level), splat(1.0f));
+  const Floats root = refineReciprocalRoot(u, math::inverseRootEstimate(u));
   const auto result = z.conjugateTimes(select(below, root, reciprocalOfSquare(z.m)));
-  const auto outOfRange = (u == 0) | (u > kMax<Kpl32f>);
+  const auto outOfRange = isTiny(u) | (u > kMax<Kpl32f>);
   if (!any(outOfRange)) [[likely]] {
     return result;
   }

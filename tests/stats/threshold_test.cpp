@@ -212,6 +212,7 @@ TEST(ThresholdInverse, IntermediateProductsMayLeaveTheRange) {
   expectResult(kplsThreshold_LTInv_32fc_I, {{1e-13f, 0}}, {{1e10f, 0}}, 1e-10f);
   expectResult(kplsThreshold_LTInv_32fc_I, {{0, 0x1p40f}}, {{0, -0x1p-50f}}, 0x1p50f);
   expectResult(kplsThreshold_LTInv_32fc_I, {{0, 0}}, {{0x1p100f, 0}}, 0x1p-100f);
+  expectResult(kplsThreshold_LTInv_32fc_I, {{3e-13f, 4e-13f}}, {{6e9f, -8e9f}}, 1e-10f);  // m level^2 is subnormal
 
   std::vector<double> x{1e-160, 1, 1e-160, 1, 1e150, 1, 1e150, 1};
   expectResult(kplsThreshold_LTInv_64f_I, x, tabulate(8, [&](int i) { return 1 / x[i]; }), 0);
