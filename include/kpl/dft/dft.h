@@ -19,7 +19,8 @@
 //     kplStatusNullPointer   a size pointer or the spec is null
 //     kplStatusSize          len < 1
 //     kplStatusFftFlag       unknown flag
-//     kplStatusFftOrder      len is a power of two that is too long for the FFT of the same type
+//     kplStatusFftOrder      len is a power of two that is too long for the FFT of the same type; half precision
+//                            is transformed in single precision, so for it that is above 2^28
 //     kplStatusSize          any other len above 2^26 - 1 (single and half precision: 2^27 - 1)
 //     kplStatusNullPointer   Init needs its buffer and has none
 //     kplStatusSize          a size would exceed 2^31 - 1, as it can from about 20 million points on
