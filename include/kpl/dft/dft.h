@@ -3,7 +3,9 @@
 //     forward   X[k] = sum over n of x[n] exp(-2 pi i k n / N)
 //     inverse   x[n] = sum over k of X[k] exp(+2 pi i k n / N)
 //
-// `flag` says which direction is divided by N or by its root (see KplTransformFlag); `hint` has no effect.
+// `flag` says which direction is divided by N or by its root: kplTransformScaleFwd, kplTransformScaleInv,
+// kplTransformScaleSqrt or kplTransformScaleNone, from <kpl/core/types.h>. Any other value, 0 among them, gives
+// kplStatusFftFlag. `hint` has no effect.
 //
 // 1. GetSize reports the bytes of the spec, of a buffer for Init and of the work buffer of a transform. The three
 //    blocks may lie at any address; one of 0 bytes may be null.
@@ -18,7 +20,7 @@
 //
 //     kplStatusNullPointer   a size pointer or the spec is null
 //     kplStatusSize          len < 1
-//     kplStatusFftFlag       unknown flag
+//     kplStatusFftFlag       a flag other than the four above
 //     kplStatusFftOrder      len is a power of two that is too long for the FFT of the same type; half precision
 //                            is transformed in single precision, so for it that is above 2^28
 //     kplStatusSize          any other len above 2^26 - 1 (single and half precision: 2^27 - 1)

@@ -2,7 +2,9 @@
 //
 //     forward   X[k] = sum of x[n] exp(-2 pi i n k / N)        inverse   x[n] = sum of X[k] exp(+2 pi i n k / N)
 //
-// Both are in natural order, and are divided by N or by its root where the KplTransformFlag of the init says so.
+// Both are in natural order. The flag of the size query and the init says which is divided by N or by its root:
+// kplTransformScaleFwd, kplTransformScaleInv, kplTransformScaleSqrt or kplTransformScaleNone, from <kpl/core/types.h>.
+// Any other value, 0 among them, gives kplStatusFftFlag.
 //
 //     int specSize, initSize, workSize;
 //     FFTSpec_C_32fc* pSpec;

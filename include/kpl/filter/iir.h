@@ -18,7 +18,12 @@
 //     y = b0 x + d[0],   then   d[i] = b(i+1) x - a(i+1) y + d[i+1]   for i = 0 ... n - 1, where d[n] is 0.
 //
 // Calls longer than 4 * order (4 * numBq) samples compute several outputs at once, so the rounding depends on how a
-// stream is cut. No filter sets flush-to-zero, although a decaying output becomes subnormal and then slow.
+// stream is cut. At high orders it costs accuracy too, in single precision most: a Butterworth lowpass of order 8 at
+// 0.05, run by kplsIIR_32f in one call of 100,000 samples, strays from the recursion above by more than the size of
+// its output, where calls of 4 * order samples track it. Double-precision taps (kplsIIRInit64f_32f) stray so only at
+// higher orders and lower cut-offs, such as order 12 at 0.02. Cascades of biquads keep their accuracy; use them there.
+//
+// No filter sets flush-to-zero, although a decaying output becomes subnormal and then slow.
 #pragma once
 
 #include <kpl/core/types.h>
