@@ -697,7 +697,9 @@ TEST(CarelessCaller, Resamplers) {
       if (attacker.call([&] { return kplsResamplePolyphaseInit_16s(window, steps, cutoff, alpha, record, hint); }) ==
           kplStatusOk) {
         const double factor = (1 + attacker.below(400)) / 40.0;
-        const int len = attacker.length(500), reach = std::ceil(window / (2 * std::min(factor, 1.0))) + 2;
+        // The header's reach, and one more sample of history for a negative time.
+        const int tableLen = int(window / 2 * float(steps)) + 1;
+        const int len = attacker.length(500), reach = std::ceil((tableLen - 1e-5) / (steps * std::min(factor, 1.0)));
         const int room = std::ceil((std::max(len, 0) + 1) * factor) + 1;
         const Guarded<Kpl16s> src = attacker.values<Kpl16s>(std::max(len, 0) + 2 * reach), dst(room);
         double time = attacker.below(2000) / 1000.0 - 1;

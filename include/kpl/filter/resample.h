@@ -18,7 +18,8 @@
 
 #include <kpl/core/types.h>
 
-// ---- Any factor, chosen at each call. The lowpass is `window` input samples wide and tabulated nStep times a sample.
+// ---- Any factor, chosen at each call. The lowpass is `window` input samples wide and tabulated nStep times a sample:
+// its right half is L = trunc(nStep window / 2) + 1 values, the product rounded to nearest in single precision.
 
 typedef struct ResamplePolyphaseSpec_32f ResamplePolyphaseSpec_32f;
 typedef struct ResamplePolyphaseSpec_16s ResamplePolyphaseSpec_16s;
@@ -34,8 +35,11 @@ KPL_API KplStatus kplsResamplePolyphaseInit_32f(Kpl32f window, int nStep, Kpl32f
 KPL_API KplStatus kplsResamplePolyphaseInit_16s(Kpl32f window, int nStep, Kpl32f cutoff, Kpl32f alpha,
                                                 ResamplePolyphaseSpec_16s* pSpec, KplHint hint);
 
-/// `factor` is the output rate over the input rate; 0 or less gives kplStatusSize. An output reads up to
-/// window / (2 min(factor, 1)) + 1 samples on either side.
+/// `factor` is the output rate over the input rate; 0 or less gives kplStatusSize.
+///
+/// An output at instant t reads from x[floor(t) - R] to x[floor(t) + 1 + R], with
+/// R = ceil((L - 1e-5) / (nStep min(factor, 1))) - 1. From a time in [0, 1), that is R samples before pSrc[0] and R + 1
+/// from pSrc[len] on.
 KPL_API KplStatus kplsResamplePolyphase_32f(const Kpl32f* pSrc, int len, Kpl32f* pDst, Kpl64f factor, Kpl32f norm,
                                             Kpl64f* pTime, int* pOutlen, const ResamplePolyphaseSpec_32f* pSpec);
 KPL_API KplStatus kplsResamplePolyphase_16s(const Kpl16s* pSrc, int len, Kpl16s* pDst, Kpl64f factor, Kpl32f norm,

@@ -76,6 +76,63 @@ TEST(Resample, AnyFactorInterpolatesTheLowpass) {
   }
 }
 
+/// The history and the look-ahead that the header promises: an output at t reads from x[floor(t) - R] to
+/// x[floor(t) + 1 + R].
+int reach(float window, int nStep, double factor) {
+  const int tableLen = int(window / 2 * float(nStep)) + 1;
+  return std::ceil((tableLen - 1e-5) / (nStep * std::min(factor, 1.0))) - 1;
+}
+
+template <class Spec>
+Record<Spec> anyFactorRecord(KplStatus init(float, int, float, float, Spec*, KplHint), float window, int nStep,
+                             KplHint hint = kplHintFast) {
+  int bytes = 0;
+  (std::same_as<Spec, ResamplePolyphaseSpec_16s> ? kplsResamplePolyphaseGetSize_16s : kplsResamplePolyphaseGetSize_32f)(
+      window, nStep, &bytes, hint);
+  Record<Spec> spec(bytes);
+  EXPECT_EQ(init(window, nStep, kCutoff, kAlpha, spec, hint), kplStatusOk);
+  return spec;
+}
+
+/// A caller that gives exactly the promised samples around its array, each side flush against an inaccessible page in
+/// turn. The outermost two are NaN in single precision, to show that they are read: x[-R] from 0, x[len + R] from just
+/// below len.
+template <class T>
+void expectReach(auto init, auto run, KplHint hint) {
+  struct Case {
+    float window;
+    int nStep;
+  };
+  for (const auto [window, nStep] : {Case{2, 4}, {0.5f, 4}, {5.5f, 1}, {13, 7}, {3, 16}}) {
+    const auto spec = anyFactorRecord(init, window, nStep, hint);
+    for (const double factor : {0.01, 0.3, 0.77, 1.0, 1.6, 3.3}) {
+      const int r = reach(window, nStep, factor), len = 3;
+      auto x = uniformValues<T>(r + len + r + 1, -kRange<T>, kRange<T>);
+      if constexpr (std::floating_point<T>) x.front() = x.back() = NAN;
+      for (const Placement placement : {kAtEnd, 0}) {
+        const Guarded src(x, placement);
+        Guarded<T> dst(std::ceil(len * factor) + 1), last(1);
+        double time = 0;
+        int count;
+        ASSERT_EQ(run(src + r, len, dst, factor, 1, &time, &count, spec), kplStatusOk);
+        time = 1 - 0x1p-30;
+        ASSERT_EQ(run(src + r + len - 1, 1, last, factor, 1, &time, &count, spec), kplStatusOk);
+        if constexpr (std::floating_point<T>) {
+          EXPECT_TRUE(std::isnan(dst.data()[0]) && std::isnan(last.data()[0]))
+              << window << " " << nStep << " " << factor;
+        }
+      }
+    }
+  }
+}
+
+TEST(Resample, AnyFactorReadsExactlyItsReach) {
+  expectReach<Kpl32f>(kplsResamplePolyphaseInit_32f, kplsResamplePolyphase_32f, kplHintFast);
+  for (const KplHint hint : {kplHintFast, kplHintAccurate}) {
+    expectReach<Kpl16s>(kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s, hint);
+  }
+}
+
 template <class Spec>
 Record<Spec> fixedRecord(KplStatus init(int, int, int, float, float, Spec*, KplHint), int inRate, int outRate, int len,
                          KplHint hint = kplHintFast) {
