@@ -10,8 +10,8 @@
 // saturated.
 //
 // A run READS AROUND its instants, also before pSrc[0] and from pSrc[len] on: the caller provides that history and
-// look-ahead. The factor must be finite, and the time must fit an int before the run and after it. pDst needs room for
-// len times the ratio of the rates, rounded up, and one more; from a negative time, for len + 1 times that ratio.
+// look-ahead. The time must fit an int before the run and after it. pDst needs room for len times the ratio of the
+// rates, rounded up, and one more; from a negative time, for len + 1 times that ratio.
 //
 // A spec begins at pSpec, at any alignment, and cannot be copied or moved. Runs only read it.
 #pragma once
@@ -35,7 +35,9 @@ KPL_API KplStatus kplsResamplePolyphaseInit_32f(Kpl32f window, int nStep, Kpl32f
 KPL_API KplStatus kplsResamplePolyphaseInit_16s(Kpl32f window, int nStep, Kpl32f cutoff, Kpl32f alpha,
                                                 ResamplePolyphaseSpec_16s* pSpec, KplHint hint);
 
-/// `factor` is the output rate over the input rate; 0 or less gives kplStatusSize.
+/// `factor` is the output rate over the input rate. It gives kplStatusSize if it is 0 or less, or not finite, or if
+/// len factor or (L - 1) / (factor nStep) exceeds 2^31 - 1. Then a time that is not finite, or whose trunc or trunc
+/// plus len does not fit an int, gives kplStatusBadArgument.
 ///
 /// An output at instant t reads from x[floor(t) - R] to x[floor(t) + 1 + R], with
 /// R = ceil((L - 1e-5) / (nStep min(factor, 1))) - 1. From a time in [0, 1), that is R samples before pSrc[0] and R + 1

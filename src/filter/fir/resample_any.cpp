@@ -167,12 +167,27 @@ void resample(const ResampleSpec& spec, const T* pSrc, int len, T* pDst, Kpl64f*
 constexpr auto j5_ownsResample_32f = resample<Kpl32f, Kpl32f>;
 constexpr auto j5_ownsResample_16s = resample<Kpl16s, Kpl16s>;
 
+/// Whether the outputs of a run and the terms of a wing can be counted in an int. A factor that is infinite or NaN
+/// cannot pass: the step of the time would vanish, or the wings would run through billions of samples far from the
+/// source.
+bool isCountable(const ResampleSpec& spec, int len, Kpl64f factor) {
+  return len * factor <= kMax<int> && (spec.tableLen - 1) / (factor * spec.nStep) <= kMax<int>;
+}
+
+/// Whether trunc(time), and it plus len, fit an int, which NaN and the infinities do not. Beyond, the instants cannot
+/// be told apart from samples far outside the source.
+bool isAddressable(Kpl64f time, int len) {
+  return time > kMin<int> - 1.0 && time < kMax<int> + 1.0 && fitsInt(truncated(time) + len);
+}
+
 template <auto fast, class T>
 KplStatus run(const T* pSrc, int len, T* pDst, Kpl64f factor, Kpl32f norm, Kpl64f* pTime, int* pOutlen,
               const void* pSpec) {
   if (const KplStatus error = check(pSpec, pTime, pSrc, pDst, pOutlen, Length{len})) return error;
   if (factor <= 0) return kplStatusSize;
   const auto spec = loadAs<ResampleSpec>(pSpec);
+  if (!isCountable(spec, len, factor)) return kplStatusSize;
+  if (!isAddressable(loadOne(pTime), len)) return kplStatusBadArgument;
   const auto kernel = spec.tableKind == Accuracy::kFast ? fast : resample<Kpl32f, T>;
   kernel(spec, pSrc, len, pDst, pTime, pOutlen, factor, norm);
   return kplStatusOk;

@@ -22,8 +22,9 @@ Kpl64f besselSum(Kpl64f y) {
 
 }  // namespace
 
+// Each comparison is put so that NaN fails it.
 bool Lowpass::isValid() const {
-  return !(cutoff <= 0 || cutoff > 1 || alpha < 1) && besselSum(0.5 * alpha) < kMax<Kpl64f>;
+  return cutoff > 0 && cutoff <= 1 && alpha >= 1 && besselSum(0.5 * alpha) < kMax<Kpl64f>;
 }
 
 void Lowpass::design(Count perSample, Kpl64f* pHalf, Count len) const {

@@ -133,6 +133,70 @@ TEST(Resample, AnyFactorReadsExactlyItsReach) {
   }
 }
 
+/// The status of a run that must leave its outputs, its count and its time as they were.
+template <class T, class Spec>
+KplStatus refusal(KplStatus run(const T*, int, T*, Kpl64f, Kpl32f, Kpl64f*, int*, const Spec*), const Spec* pSpec,
+                  int len, double factor, double time) {
+  const Guarded<T> src(len), dst(1);
+  const Guarded<int> count(1);
+  double after = time;
+  const KplStatus status = run(src, len, dst, factor, 1, &after, count, pSpec);
+  EXPECT_TRUE(dst.untouched() && count.untouched() && sameBits(after, time)) << factor << " " << time;
+  return status;
+}
+
+/// Beyond these factors a run would not end, or its wings would reach billions of samples.
+template <class T>
+void expectCountableFactors(auto init, auto run) {
+  const auto spec = anyFactorRecord(init, 4, 8);
+  const double factors[] = {1e9, 1e300, 0x1p29, 1e-300, 5e-324, 0x1p-30, INFINITY, NAN};
+  for (const double factor : factors) {
+    EXPECT_EQ(refusal(run, spec.get(), 4, factor, 0), kplStatusSize) << factor;
+  }
+  // At the edge, len times the factor is the largest int: from just below 1, a run of one sample gives 8 outputs.
+  const Guarded<T> src(2 * reach(4, 8, 1) + 2), dst(8);
+  double time = 1 - 0x1p-28 + 0x1p-33;
+  int count;
+  EXPECT_EQ(run(src + reach(4, 8, 1), 1, dst, kMax<int>, 1, &time, &count, spec), kplStatusOk);
+  EXPECT_EQ(count, 8);
+}
+
+TEST(Resample, AnyFactorRefusesFactorsBeyondCounting) {
+  expectCountableFactors<Kpl32f>(kplsResamplePolyphaseInit_32f, kplsResamplePolyphase_32f);
+  expectCountableFactors<Kpl16s>(kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s);
+}
+
+/// The time, and the time plus the length, must be whole samples of an int; their edges are accepted.
+template <class T>
+void expectTimesWithinAnInt(auto init, auto run) {
+  const auto spec = anyFactorRecord(init, 2, 1);  // one sample on either side
+  for (const auto& [time, len] : {std::pair{-3e9, 4},
+                                  {kMin<int> - 1.0, 4},
+                                  {2147483646.5, 2},
+                                  {0x1p31, 1},
+                                  {NAN, 4},
+                                  {INFINITY, 4},
+                                  {-INFINITY, 4}}) {
+    EXPECT_EQ(refusal(run, spec.get(), len, 1, time), kplStatusBadArgument) << time;
+  }
+  EXPECT_EQ(refusal(run, spec.get(), 4, NAN, NAN), kplStatusSize);
+
+  for (const auto& [time, first, outputs] :
+       {std::tuple{2147483646.5, 2147483645.0, 1}, {kMin<int> - 0.5, -0x1p31 - 2, 2}}) {
+    const Guarded<T> src(outputs + 3), dst(outputs);
+    double at = time;
+    int count;
+    const T* const pSrc = src.data() - static_cast<Count>(first);
+    EXPECT_EQ(run(pSrc, 1, dst, 1, 1, &at, &count, spec), kplStatusOk);
+    EXPECT_EQ(count, outputs);
+  }
+}
+
+TEST(Resample, AnyFactorRefusesTimesBeyondAnInt) {
+  expectTimesWithinAnInt<Kpl32f>(kplsResamplePolyphaseInit_32f, kplsResamplePolyphase_32f);
+  expectTimesWithinAnInt<Kpl16s>(kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s);
+}
+
 template <class Spec>
 Record<Spec> fixedRecord(KplStatus init(int, int, int, float, float, Spec*, KplHint), int inRate, int outRate, int len,
                          KplHint hint = kplHintFast) {
@@ -284,7 +348,8 @@ TEST(Resample, BadArguments) {
     EXPECT_EQ(kplsResamplePolyphaseGetSize_32f(window, 1, out, 0), kplStatusBadArgument);
     EXPECT_EQ(kplsResamplePolyphaseInit_32f(window, 1, 1, 1, any, 0), kplStatusBadArgument);
   }
-  for (const auto& [cutoff, alpha] : {std::pair{0.f, 1.f}, {1.01f, 1}, {1, 0.99f}, {1, 714}, {1, 1000}, {1, NAN}}) {
+  for (const auto& [cutoff, alpha] :
+       {std::pair{0.f, 1.f}, {1.01f, 1}, {1, 0.99f}, {1, 714}, {1, 1000}, {1, NAN}, {NAN, 1}}) {
     EXPECT_EQ(kplsResamplePolyphaseInit_32f(2, 1, cutoff, alpha, any, 0), kplStatusBadArgument);
     EXPECT_EQ(kplsResamplePolyphaseFixedInit_32f(1, 1, 1, cutoff, alpha, fixed, 0), kplStatusBadArgument);
   }
