@@ -37,7 +37,9 @@ KPL_API KplStatus kplsResamplePolyphaseInit_16s(Kpl32f window, int nStep, Kpl32f
 
 /// `factor` is the output rate over the input rate. It gives kplStatusSize if it is 0 or less, or not finite, or if
 /// len factor or (L - 1) / (factor nStep) exceeds 2^31 - 1. Then a time that is not finite, or whose trunc or trunc
-/// plus len does not fit an int, gives kplStatusBadArgument.
+/// plus len does not fit an int, gives kplStatusBadArgument, as does a time so far from 0 that its rounded steps
+/// could add outputs: where (max(-time, end) + 1 / factor) 2^-53 factor max((end - time) factor, 1) exceeds 1/4, with
+/// end = trunc(time) + len.
 ///
 /// An output at instant t reads from x[floor(t) - R] to x[floor(t) + 1 + R], with
 /// R = ceil((L - 1e-5) / (nStep min(factor, 1))) - 1. From a time in [0, 1), that is R samples before pSrc[0] and R + 1

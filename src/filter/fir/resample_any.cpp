@@ -180,6 +180,15 @@ bool isAddressable(Kpl64f time, int len) {
   return time > kMin<int> - 1.0 && time < kMax<int> + 1.0 && fitsInt(truncated(time) + len);
 }
 
+/// Whether the rounded sums of the time keep the count of outputs within the room of pDst: one more than the exact
+/// count. Each sum errs by at most 2^-53 of the largest magnitude it reaches, and the errors of all steps must add up
+/// to less than a quarter of a step; beyond, the count drifts, or the time stands still. While the time is below the
+/// end, the largest magnitude is that of the time or of the end.
+bool keepsCount(Kpl64f time, int len, Kpl64f factor) {
+  const Kpl64f end = len + truncated(time), largest = std::max(-time, end) + 1 / factor;
+  return largest * 0x1p-53 * factor * std::max((end - time) * factor, 1.0) <= 0.25;
+}
+
 template <auto fast, class T>
 KplStatus run(const T* pSrc, int len, T* pDst, Kpl64f factor, Kpl32f norm, Kpl64f* pTime, int* pOutlen,
               const void* pSpec) {
@@ -187,7 +196,8 @@ KplStatus run(const T* pSrc, int len, T* pDst, Kpl64f factor, Kpl32f norm, Kpl64
   if (factor <= 0) return kplStatusSize;
   const auto spec = loadAs<ResampleSpec>(pSpec);
   if (!isCountable(spec, len, factor)) return kplStatusSize;
-  if (!isAddressable(loadOne(pTime), len)) return kplStatusBadArgument;
+  const Kpl64f time = loadOne(pTime);
+  if (!isAddressable(time, len) || !keepsCount(time, len, factor)) return kplStatusBadArgument;
   const auto kernel = spec.tableKind == Accuracy::kFast ? fast : resample<Kpl32f, T>;
   kernel(spec, pSrc, len, pDst, pTime, pOutlen, factor, norm);
   return kplStatusOk;

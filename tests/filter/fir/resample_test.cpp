@@ -197,6 +197,29 @@ TEST(Resample, AnyFactorRefusesTimesBeyondAnInt) {
   expectTimesWithinAnInt<Kpl16s>(kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s);
 }
 
+/// Far from 0 the sums of the time round: so much that a run would write past the room of pDst, or never end, is
+/// refused, while a moderate factor there keeps its exact count.
+template <class T>
+void expectSteadyTimes(auto init, auto run) {
+  const auto spec = anyFactorRecord(init, 2, 1);  // one sample on either side
+  for (const auto& [time, len, factor] :
+       {std::tuple{0x1p30, 1, 1e6}, {0x1p30, 1, 1e7}, {0x1p30, 1000, 1e3}, {-0x1p30, 1000, 1e3}}) {
+    EXPECT_EQ(refusal(run, spec.get(), len, factor, time), kplStatusBadArgument) << time << " " << factor;
+  }
+  const int len = 1000;
+  const Guarded<T> src(len + 3), dst(1501);
+  double time = 0x1p30;
+  int count;
+  const T* const pSrc = src.data() + 1 - static_cast<Count>(time);
+  EXPECT_EQ(run(pSrc, len, dst, 1.5, 1, &time, &count, spec), kplStatusOk);
+  EXPECT_EQ(count, 1500);
+}
+
+TEST(Resample, AnyFactorRefusesTimesWhoseStepsDrift) {
+  expectSteadyTimes<Kpl32f>(kplsResamplePolyphaseInit_32f, kplsResamplePolyphase_32f);
+  expectSteadyTimes<Kpl16s>(kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s);
+}
+
 template <class Spec>
 Record<Spec> fixedRecord(KplStatus init(int, int, int, float, float, Spec*, KplHint), int inRate, int outRate, int len,
                          KplHint hint = kplHintFast) {
