@@ -21,12 +21,15 @@ void transformInterleaved(const FFTSpec<T>& spec, int order, const ComplexOf<T>*
   }
   const Count len = lengthOf(order);
   if (order <= kMaxGatherOrder<T>) {
-    kernelFor<T, dir>(j5_owns_cRadix4FwdNorm_32fc, j5_owns_cRadix4InvNorm_32fc, j5_owns_cRadix4FwdNorm_64fc,
-                      j5_owns_cRadix4InvNorm_64fc)(pSrc, pDst, len, spec.twiddleTable, spec.bitRevTable, work);
-  } else {
-    reverseBits(pSrc, pDst, len, spec.bitRevTable);
-    transformReversed<dir, T>(spec.twiddleTable, work, len, kInterleavedOutput, pDst);
+    return runScaled<dir>(spec,
+                          kernelFor<T, dir>(j5_owns_cRadix4FwdNorm_32fc, j5_owns_cRadix4InvNorm_32fc,
+                                            j5_owns_cRadix4FwdNorm_64fc, j5_owns_cRadix4InvNorm_64fc),
+                          kernelFor<T, dir>(j5_owns_cRadix4FwdNormScaled_32fc, j5_owns_cRadix4InvNormScaled_32fc,
+                                            j5_owns_cRadix4FwdNormScaled_64fc, j5_owns_cRadix4InvNormScaled_64fc),
+                          pSrc, pDst, len, spec.twiddleTable, spec.bitRevTable, work);
   }
+  reverseBits(pSrc, pDst, len, spec.bitRevTable);
+  transformReversed<dir, T>(spec.twiddleTable, work, len, kInterleavedOutput, pDst);
   normalise<dir>(spec, len, pDst);
 }
 

@@ -82,6 +82,28 @@ struct Blocked {
   }
 };
 
+/// A destination whose values are multiplied by a factor on their way to memory, so that scaling a result costs no pass
+/// over it. Each value is one product, rounded once, as it would be in a pass of its own.
+template <class View>
+struct ScaledView {
+  View view;
+  typename View::Real factor;
+
+  ScaledView operator+(Count i) const { return {view + i, factor}; }
+
+  void storePacked(Count i, auto z) const { view.storePacked(i, z * factor); }
+  void storeBlock(Count i, auto z) const { view.storeBlock(i, z * factor); }
+};
+
+/// The view, or with a factor, the view that scales by it.
+auto scaledBy(auto view, auto... factor) {
+  if constexpr (sizeof...(factor) == 0) {
+    return view;
+  } else {
+    return ScaledView<decltype(view)>{view, factor...};
+  }
+}
+
 /// How a kernel on an interleaved array leaves its result.
 inline constexpr int kBlockedOutput = 0, kInterleavedOutput = 1;
 

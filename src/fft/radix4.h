@@ -49,8 +49,7 @@ void laterPasses(WorkArea<T> area, auto dst, Count len, const Block<T>* twiddles
 
 /// Lengths too short for a first pass: 8 points, and 16 single ones. Only the latter read the twiddle table.
 template <Direction dir, class T>
-[[gnu::flatten, gnu::cold]] void shortRadix4(Interleaved<const T> src, Interleaved<T> dst, Count len,
-                                             const Block<T>* twiddles) {
+[[gnu::flatten, gnu::cold]] void shortRadix4(Interleaved<const T> src, auto dst, Count len, const Block<T>* twiddles) {
   if constexpr (std::same_as<T, Kpl64f>) {
     auto y = dft8<dir, AddFirstRotation<T>>([&](int n) { return src.loadPacked(n); });
     unrolled<8>([&](int k) { dst.storePacked(k, y[k]); });
@@ -74,13 +73,14 @@ template <Direction dir, class T>
 }
 
 /// The passes, for a length known at run time or, as a std::integral_constant, at compile time. Out of place, an
-/// aligned destination is the work area and `work` stays untouched.
+/// aligned destination is the work area and `work` stays untouched. The last pass multiplies by the factor, if one is
+/// given.
 template <class T, Direction dir>
 void naturalPasses(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, auto len, const Block<T>* twiddles,
-                   const Kpl32u* bitRev, Block<T>* work) {
+                   const Kpl32u* bitRev, Block<T>* work, auto... factor) {
   const WorkArea<T> area{pSrc != pDst && isAligned(pDst) ? reinterpret_cast<Block<T>*>(pDst) : work};
   withFirstRadix<T>(len, [&](auto radix) { gatherPass<radix, dir>(interleaved(pSrc), area, len, bitRev); });
-  laterPasses<dir>(area, interleaved(pDst), len, twiddles);
+  laterPasses<dir>(area, scaledBy(interleaved(pDst), factor...), len, twiddles);
 }
 
 /// The shortest lengths have short loops, whose setup would take a tenth of the time. In an instance of their own, with
@@ -88,22 +88,28 @@ void naturalPasses(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, auto len, const
 /// At 1,024 double points the instance still saves about a fiftieth of the time.
 template <class T, Direction dir, int order>
 [[gnu::flatten]] void naturalPassesOf(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, const Block<T>* twiddles,
-                                      const Kpl32u* bitRev, Block<T>* work) {
-  naturalPasses<T, dir>(pSrc, pDst, std::integral_constant<Count, lengthOf(order)>{}, twiddles, bitRev, work);
+                                      const Kpl32u* bitRev, Block<T>* work, auto... factor) {
+  naturalPasses<T, dir>(pSrc, pDst, std::integral_constant<Count, lengthOf(order)>{}, twiddles, bitRev, work,
+                        factor...);
 }
 
-template <class T, Direction dir>
+/// With a factor, the kernel scales its results as it stores them.
+template <class T, Direction dir, class... Factor>
 void interleavedNatural(const ComplexOf<T>* pSrc, ComplexOf<T>* pDst, Count len, const Block<T>* twiddles,
-                        const Kpl32u* bitRev, Block<T>* work) {
-  if (len <= 4 * kLanes<T>) return shortRadix4<dir>(interleaved(pSrc), interleaved(pDst), len, twiddles);
+                        const Kpl32u* bitRev, Block<T>* work, Factor... factor) {
+  if (len <= 4 * kLanes<T>) {
+    return shortRadix4<dir>(interleaved(pSrc), scaledBy(interleaved(pDst), factor...), len, twiddles);
+  }
   switch (orderOf(len)) {
-    case 6: return naturalPassesOf<T, dir, 6>(pSrc, pDst, twiddles, bitRev, work);
-    case 7: return naturalPassesOf<T, dir, 7>(pSrc, pDst, twiddles, bitRev, work);
-    case 8: return naturalPassesOf<T, dir, 8>(pSrc, pDst, twiddles, bitRev, work);
+    case 6: return naturalPassesOf<T, dir, 6>(pSrc, pDst, twiddles, bitRev, work, factor...);
+    case 7: return naturalPassesOf<T, dir, 7>(pSrc, pDst, twiddles, bitRev, work, factor...);
+    case 8: return naturalPassesOf<T, dir, 8>(pSrc, pDst, twiddles, bitRev, work, factor...);
     case 10:
-      if constexpr (std::same_as<T, Kpl64f>) return naturalPassesOf<T, dir, 10>(pSrc, pDst, twiddles, bitRev, work);
+      if constexpr (std::same_as<T, Kpl64f>) {
+        return naturalPassesOf<T, dir, 10>(pSrc, pDst, twiddles, bitRev, work, factor...);
+      }
       [[fallthrough]];
-    default: return naturalPasses<T, dir>(pSrc, pDst, len, twiddles, bitRev, work);
+    default: return naturalPasses<T, dir>(pSrc, pDst, len, twiddles, bitRev, work, factor...);
   }
 }
 
@@ -140,6 +146,10 @@ inline constexpr auto j5_owns_cRadix4FwdNorm_32fc = interleavedNatural<Kpl32f, k
 inline constexpr auto j5_owns_cRadix4InvNorm_32fc = interleavedNatural<Kpl32f, kInverse>;
 inline constexpr auto j5_owns_cRadix4FwdNorm_64fc = interleavedNatural<Kpl64f, kForward>;
 inline constexpr auto j5_owns_cRadix4InvNorm_64fc = interleavedNatural<Kpl64f, kInverse>;
+inline constexpr auto j5_owns_cRadix4FwdNormScaled_32fc = interleavedNatural<Kpl32f, kForward, Kpl32f>;
+inline constexpr auto j5_owns_cRadix4InvNormScaled_32fc = interleavedNatural<Kpl32f, kInverse, Kpl32f>;
+inline constexpr auto j5_owns_cRadix4FwdNormScaled_64fc = interleavedNatural<Kpl64f, kForward, Kpl64f>;
+inline constexpr auto j5_owns_cRadix4InvNormScaled_64fc = interleavedNatural<Kpl64f, kInverse, Kpl64f>;
 inline constexpr auto j5_owns_cRadix4Fwd_32fc = interleavedReversed<Kpl32f, kForward>;
 inline constexpr auto j5_owns_cRadix4Inv_32fc = interleavedReversed<Kpl32f, kInverse>;
 inline constexpr auto j5_owns_cRadix4Fwd_64fc = interleavedReversed<Kpl64f, kForward>;
