@@ -159,22 +159,28 @@ TEST(FftComplex, ConstantsKeepTheirLastBit) {
   EXPECT_EQ(std::bit_cast<Kpl64u>(twice(7, 16, 1).re), 0x3FE6A09E667F3BCCu);
 }
 
+/// In place and out of place, where the destination is also the work area of the middle orders.
 template <class K, class E>
-void expectScalingLast(auto forward) {
-  for (const int order : {1, 3, 5, 7}) {  // odd, so that the factor is no power of two
+void expectScalingLast(auto transform) {
+  for (const int order : {1, 3, 5, 7, 9}) {  // odd, so that the factor is no power of two
     const Plan<K> plain(order), scaled(order, kplTransformScaleSqrt);
-    std::vector<E> actual = narrowed<E>(sample(order).signal), expected = actual;
-    forward(actual.data(), scaled.spec, scaled.work);
-    forward(expected.data(), plain.spec, plain.work);
-    const auto scale = static_cast<PartOf<E>>(1 / std::sqrt(1 << order));
-    for (E& z : expected) z = {z.re * scale, z.im * scale};
-    EXPECT_TRUE(identical(actual, expected)) << "order " << order;
+    const std::vector<E> signal = narrowed<E>(sample(order).signal);
+    for (const bool inPlace : {false, true}) {
+      std::vector<E> actual = signal, expected = signal;
+      transform(inPlace ? actual.data() : signal.data(), actual.data(), scaled.spec, scaled.work);
+      transform(inPlace ? expected.data() : signal.data(), expected.data(), plain.spec, plain.work);
+      const auto scale = static_cast<PartOf<E>>(1 / std::sqrt(1 << order));
+      for (E& z : expected) z = {z.re * scale, z.im * scale};
+      EXPECT_TRUE(identical(actual, expected)) << "order " << order << (inPlace ? ", in place" : "");
+    }
   }
 }
 
 TEST(FftComplex, ScaledResultIsThePlainOneTimesTheFactor) {
-  expectScalingLast<C32fc, Kpl32fc>(kplsFFTFwd_CToC_32fc_I);
-  expectScalingLast<C64fc, Kpl64fc>(kplsFFTFwd_CToC_64fc_I);
+  expectScalingLast<C32fc, Kpl32fc>(kplsFFTFwd_CToC_32fc);
+  expectScalingLast<C32fc, Kpl32fc>(kplsFFTInv_CToC_32fc);
+  expectScalingLast<C64fc, Kpl64fc>(kplsFFTFwd_CToC_64fc);
+  expectScalingLast<C64fc, Kpl64fc>(kplsFFTInv_CToC_64fc);
 }
 
 // Im X[4] is -x[1] / 16. Rounded up it vanishes, unless the sign changes after the product.
