@@ -63,7 +63,13 @@ struct ShiftRightIn {
 
   template <class X>
   X operator()(X x) const {
-    return rounded(x >> bits, rest(x));
+    if constexpr (mode == kplRoundTowardZero && Vector<X> && std::is_signed_v<Lane<X>>) {
+      // A negative value takes all the bits that the shift drops as its bias, which cannot make it wrap.
+      const Lane<X> all = lost<std::make_unsigned_t<Lane<X>>>();
+      return (x + (x < 0 ? X{} + all : X{})) >> bits;
+    } else {
+      return rounded(x >> bits, rest(x));
+    }
   }
 
   /// The bits that the shift drops, in unsigned lanes.
@@ -77,18 +83,38 @@ struct ShiftRightIn {
   template <class X, class Bits>
   X rounded(X floor, Bits rest) const {
     using U = Lane<Bits>;
-    const U underHalf = lost<U>() / 2;
-    const Bits negative = std::is_signed_v<Lane<X>> ? (Bits)floor >> (kBits<U> - 1) : Bits{};
-    const Bits bias = mode == kplRoundNearestEven  ? underHalf + ((Bits)floor & 1)
-                      : mode == kplRoundTowardZero ? -negative & lost<U>()
-                                                   : underHalf + (1 - negative);
-    return floor + (X)((rest + bias) >> bits);
+    if constexpr (Vector<X> && sizeof(U) < 8) {
+      return floor - as<Lane<X>>(carries(floor, rest));
+    } else {
+      const U underHalf = lost<U>() / 2;
+      const Bits negative = std::is_signed_v<Lane<X>> ? (Bits)floor >> (kBits<U> - 1) : Bits{};
+      const Bits bias = mode == kplRoundNearestEven  ? underHalf + ((Bits)floor & 1)
+                        : mode == kplRoundTowardZero ? -negative & lost<U>()
+                                                     : underHalf + (1 - negative);
+      return floor + (X)((rest + bias) >> bits);
+    }
   }
 
  private:
   template <class U>
   U lost() const {
     return (U{1} << bits) - 1;
+  }
+
+  /// The carry of `rounded` as a mask, for vectors that have fewer shifts than comparisons: the rest exceeds `lost`
+  /// less the bias. Both sides lie below 2^(width - 1), where a signed comparison serves.
+  template <class X, class Bits>
+  auto carries(X floor, Bits rest) const {
+    using S = std::make_signed_t<Lane<Bits>>;
+    using V = Vec<S>;
+    V negative{};  // all ones where the quotient is negative
+    if constexpr (std::is_signed_v<Lane<X>>) negative = (V)(floor < 0);
+    const S all = lost<Lane<Bits>>();
+    const V underHalf = splat<S>(all / 2);
+    const V threshold = mode == kplRoundNearestEven  ? underHalf + 1 - ((V)floor & 1)
+                        : mode == kplRoundTowardZero ? bitClear(splat(all), negative)
+                                                     : underHalf - negative;
+    return (V)rest > threshold;
   }
 };
 
@@ -130,9 +156,9 @@ struct ShiftLeft {
     if constexpr (VectorOf<X, Kpl16s>) {
       const auto [low, high] = interleave(X{}, x);  // x * 2^16, so that packing does the saturating
       return narrow<Kpl16s>(Pair{as<Kpl32s>(low) >> (16 - bits), as<Kpl32s>(high) >> (16 - bits)});
-    } else if constexpr (VectorOf<X, Kpl8u>) {
+    } else if constexpr (Vector<X> && sizeof(Lane<X>) == 1) {
       const auto [low, high] = widen(x);  // bytes have no shifts
-      return narrow<Kpl8u>(Pair{as<Kpl16s>(low) << bits, as<Kpl16s>(high) << bits});
+      return narrow<Lane<X>>(Pair{as<Kpl16s>(low) << bits, as<Kpl16s>(high) << bits});
     } else {
       const X shifted = x << bits;
       return (shifted >> bits) == x ? shifted : Bound::onSideOf(x);

@@ -45,17 +45,44 @@ template <auto unscaled, auto right, auto left, class Src, class Dst>
 KplStatus byFactor(const Src* pSrc, Dst* pDst, int len, int scaleFactor) {
   const int bits = std::clamp(scaleFactor, Packed24<Dst> ? -31 : 1 - kBits<Dst>, 31);
   if (bits == 0) return checked(unscaled, pSrc, pDst, Length{len}, Unscaled{});
-  if (bits > 0) return checked(right, pSrc, pDst, Length{len}, ShiftRight{bits});
+  if (bits > 0) return checked(right, pSrc, pDst, Length{len}, ShiftRightIn<kplRoundNearestEven>{bits});
   return checked(left, pSrc, pDst, Length{len}, ShiftLeft{-bits});
 }
 
-/// The shift may exceed the source's width, so the lanes widen first.
+/// Shifts of 16 and 17 bits, past what a 16-bit lane can round. The lowest bits go first, and whether any of them was
+/// set stays in the new lowest bit. The 15 bits that are left to drop are more than one, so they round that value as
+/// they would the exact one, in every mode.
+template <KplRoundMode mode>
+struct ShiftRightFar {
+  static constexpr bool kRounds = true;
+  int bits;
+
+  template <class X>
+  X operator()(X x) const {
+    const ShiftRightIn<mode> last{15};
+    const int first = bits - last.bits;
+    const auto dropped = static_cast<Lane<X>>((1 << first) - 1);
+    return last((x >> first) | (((x & dropped) + dropped) >> first));
+  }
+};
+
+/// Scales in 16-bit lanes, which bytes widen to. They hold the sum of each rounding rule for shifts of up to 15 bits.
 template <class Src, int maxRight>
 void rescaleToBytes(const Src* pSrc, Kpl8s* pDst, Count len, KplRoundMode rndMode, int scaleFactor) {
   const auto run = [=](auto scale) {
-    mapFromFront([scale](auto x) { return scaleTo<Kpl8s>(scale, widen(x)); }, len, pDst, pSrc);
+    const auto words = [](auto x) {
+      if constexpr (sizeof(Src) == 1) {
+        return each([](auto v) { return as<Kpl16s>(v); }, widen(x));  // signed lanes are the cheaper ones to pack
+      } else {
+        return x;
+      }
+    };
+    mapFromFront([scale, words](auto x) { return scaleTo<Kpl8s>(scale, words(x)); }, len, pDst, pSrc);
   };
   if (scaleFactor > maxRight) return zeroElements(pDst, len);
+  if constexpr (maxRight > 15) {
+    if (scaleFactor > 15) return withRoundMode(rndMode, [&](auto mode) { run(ShiftRightFar<mode()>{scaleFactor}); });
+  }
   if (scaleFactor > 0) return withRoundMode(rndMode, [&](auto mode) { run(ShiftRightIn<mode()>{scaleFactor}); });
   if (scaleFactor == 0) return run(Unscaled{});
   run(ShiftLeft{-std::max(scaleFactor, -7)});
@@ -82,13 +109,13 @@ constexpr auto j5_ownkplsConvert_8s8u_ccode = dropNegatives;
 constexpr auto j5_ownsConvert_32s16s_J5 = resize<Kpl32s, Kpl16s>;
 
 constexpr auto j5_ownsConvert_32s16s_Sfs0_J5 = rescale<Kpl32s, Kpl16s, Unscaled>;
-constexpr auto j5_ownsConvert_32s16s_SfsPos_J5 = rescale<Kpl32s, Kpl16s, ShiftRight>;
+constexpr auto j5_ownsConvert_32s16s_SfsPos_J5 = rescale<Kpl32s, Kpl16s, ShiftRightIn<kplRoundNearestEven>>;
 constexpr auto j5_ownsConvert_32s16s_SfsNeg_J5 = rescale<Kpl32s, Kpl16s, ShiftLeft>;
 constexpr auto j5_ownsConvert_32s24s_Sfs0_J5 = rescale<Kpl32s, Kpl24s, Unscaled>;
-constexpr auto j5_ownsConvert_32s24s_SfsPos_J5 = rescale<Kpl32s, Kpl24s, ShiftRight>;
+constexpr auto j5_ownsConvert_32s24s_SfsPos_J5 = rescale<Kpl32s, Kpl24s, ShiftRightIn<kplRoundNearestEven>>;
 constexpr auto j5_ownsConvert_32s24s_SfsNeg_J5 = rescale<Kpl32s, Kpl24s, ShiftLeft>;
 constexpr auto j5_ownsConvert_32u24u_Sfs0_J5 = rescale<Kpl32u, Kpl24u, Unscaled>;
-constexpr auto j5_ownsConvert_32u24u_SfsPos_J5 = rescale<Kpl32u, Kpl24u, ShiftRight>;
+constexpr auto j5_ownsConvert_32u24u_SfsPos_J5 = rescale<Kpl32u, Kpl24u, ShiftRightIn<kplRoundNearestEven>>;
 constexpr auto j5_ownsConvert_32u24u_SfsNeg_J5 = rescale<Kpl32u, Kpl24u, ShiftLeft>;
 
 constexpr auto j5_ownkplsConvert_8u8s_ccode = rescaleToBytes<Kpl8u, 8>;

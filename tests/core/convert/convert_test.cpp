@@ -115,7 +115,7 @@ TEST(Convert, BetweenIntegers) {
   expectScaled(kplsConvert_32s24s_Sfs, {kLeast, -24, -23, {kMost, 31}});
   expectScaled(kplsConvert_32u24u_Sfs, {kLeast, -24, -23, {kMost, 31}});
   expectRounded(kplsConvert_8u8s_Sfs, {kLeast, -6, 9, kMost});
-  expectRounded(kplsConvert_16s8s_Sfs, {kLeast, -6, 17, kMost});
+  expectRounded(kplsConvert_16s8s_Sfs, {kLeast, -6, 15, 17, kMost});
   expectRounded(kplsConvert_64s32s_Sfs, {kLeast, -30, 31, 32, 33, 62, {kMost, 63}});
 }
 
