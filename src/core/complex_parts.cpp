@@ -20,10 +20,31 @@ void extract(const Z* pSrc, PartOf<Z>* pDst, Count len) {
   mapStreaming(streams<Z>(len, 3), op, len, pDst, pSrc);
 }
 
+/// Both parts in one pass over the source, unless the results bypass the cache: that loop is one part's.
 template <class Z>
 void split(const Z* pSrc, PartOf<Z>* pDstRe, PartOf<Z>* pDstIm, Count len) {
-  extract<Part::kReal>(pSrc, pDstRe, len);
-  extract<Part::kImaginary>(pSrc, pDstIm, len);
+  if (streams<Z>(len, 3)) {
+    extract<Part::kReal>(pSrc, pDstRe, len);
+    return extract<Part::kImaginary>(pSrc, pDstIm, len);
+  }
+  constexpr int n = kBlockLength<PartOf<Z>*, const Z*>;
+  if (len < n) {
+    for (Count i = 0; i < len; ++i) {
+      const Z z = loadOne(pSrc + i);
+      storeOne(pDstRe + i, z.re);
+      storeOne(pDstIm + i, z.im);
+    }
+    return;
+  }
+  const auto step = [=](Count i) {
+    const auto z = loadBlock<n>(pSrc, i);
+    storeBlock<n>(pDstRe + i, evenLanes(z));
+    storeBlock<n>(pDstIm + i, oddLanes(z));
+  };
+  // Blocks flush with the ends cover what lies outside the loop, which starts where the real parts meet a boundary.
+  step(0);
+  for (Count i = elementsToBoundary(pDstRe); i < len - n; i += n) step(i);
+  step(len - n);
 }
 
 constexpr auto kInterleave = [](auto re, auto im) { return interleave(re, im); };
