@@ -66,6 +66,18 @@ struct ShiftRightFar {
   }
 };
 
+/// Ties to even for shifts of up to 8 bits into bytes. Where the rounding sum leaves the lane, it saturates instead;
+/// 32767 >> bits still lies above 127, so the byte saturates as it would.
+struct HalveToBytes {
+  static constexpr bool kRounds = true;
+  int bits;
+
+  Vec<Kpl16s> operator()(Vec<Kpl16s> x) const {
+    const Vec<Kpl16s> underHalf = splat(static_cast<Kpl16s>((1 << (bits - 1)) - 1));
+    return addSaturated(addSaturated(x, underHalf), (x >> bits) & 1) >> bits;
+  }
+};
+
 /// Scales in 16-bit lanes, which bytes widen to. They hold the sum of each rounding rule for shifts of up to 15 bits.
 template <class Src, int maxRight>
 void rescaleToBytes(const Src* pSrc, Kpl8s* pDst, Count len, KplRoundMode rndMode, int scaleFactor) {
@@ -83,6 +95,7 @@ void rescaleToBytes(const Src* pSrc, Kpl8s* pDst, Count len, KplRoundMode rndMod
   if constexpr (maxRight > 15) {
     if (scaleFactor > 15) return withRoundMode(rndMode, [&](auto mode) { run(ShiftRightFar<mode()>{scaleFactor}); });
   }
+  if (scaleFactor > 0 && scaleFactor <= 8 && rndMode == kplRoundNearestEven) return run(HalveToBytes{scaleFactor});
   if (scaleFactor > 0) return withRoundMode(rndMode, [&](auto mode) { run(ShiftRightIn<mode()>{scaleFactor}); });
   if (scaleFactor == 0) return run(Unscaled{});
   run(ShiftLeft{-std::max(scaleFactor, -7)});
