@@ -166,28 +166,40 @@ TEST(Resample, AnyFactorRefusesFactorsBeyondCounting) {
   expectCountableFactors<Kpl16s>(kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s);
 }
 
-/// The time, and the time plus the length, must be whole samples of an int; their edges are accepted.
+/// The time, and the time plus the length, must be whole samples of an int, and so close to 0 that the rounded sums
+/// of the time keep the count of outputs within the room of pDst, or let the run end at all; the edges are accepted.
 template <class T>
 void expectTimesWithinAnInt(auto init, auto run) {
   const auto spec = anyFactorRecord(init, 2, 1);  // one sample on either side
-  for (const auto& [time, len] : {std::pair{-3e9, 4},
-                                  {kMin<int> - 1.0, 4},
-                                  {2147483646.5, 2},
-                                  {0x1p31, 1},
-                                  {NAN, 4},
-                                  {INFINITY, 4},
-                                  {-INFINITY, 4}}) {
-    EXPECT_EQ(refusal(run, spec.get(), len, 1, time), kplStatusBadArgument) << time;
+  for (const auto& [time, len, factor] : {std::tuple{-3e9, 4, 1.0},
+                                          {kMin<int> - 1.0, 4, 1.0},
+                                          {2147483646.5, 2, 1.0},
+                                          {0x1p31, 1, 1.0},
+                                          {NAN, 4, 1.0},
+                                          {INFINITY, 4, 1.0},
+                                          {-INFINITY, 4, 1.0},
+                                          {0x1p30, 1, 1e6},
+                                          {0x1p30, 1, 1e7},
+                                          {0x1p30, 1000, 1e3},
+                                          {-0x1p30, 1000, 1e3}}) {
+    EXPECT_EQ(refusal(run, spec.get(), len, factor, time), kplStatusBadArgument) << time << " " << factor;
   }
   EXPECT_EQ(refusal(run, spec.get(), 4, NAN, NAN), kplStatusSize);
 
-  for (const auto& [time, first, outputs] :
-       {std::tuple{2147483646.5, 2147483645.0, 1}, {kMin<int> - 0.5, -0x1p31 - 2, 2}}) {
-    const Guarded<T> src(outputs + 3), dst(outputs);
+  struct Edge {
+    double time, first;  // the first sample read
+    int samples, len;
+    double factor;
+    int outputs;
+  };
+  for (const auto& [time, first, samples, len, factor, outputs] : {Edge{2147483646.5, 2147483645.0, 4, 1, 1, 1},
+                                                                   {kMin<int> - 0.5, -0x1p31 - 2, 5, 1, 1, 2},
+                                                                   {0x1p30, 0x1p30 - 1, 1003, 1000, 1.5, 1500}}) {
+    const Guarded<T> src(samples), dst(outputs);
     double at = time;
     int count;
     const T* const pSrc = src.data() - static_cast<Count>(first);
-    EXPECT_EQ(run(pSrc, 1, dst, 1, 1, &at, &count, spec), kplStatusOk);
+    EXPECT_EQ(run(pSrc, len, dst, factor, 1, &at, &count, spec), kplStatusOk);
     EXPECT_EQ(count, outputs);
   }
 }
@@ -195,29 +207,6 @@ void expectTimesWithinAnInt(auto init, auto run) {
 TEST(Resample, AnyFactorRefusesTimesBeyondAnInt) {
   expectTimesWithinAnInt<Kpl32f>(kplsResamplePolyphaseInit_32f, kplsResamplePolyphase_32f);
   expectTimesWithinAnInt<Kpl16s>(kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s);
-}
-
-/// Far from 0 the sums of the time round: so much that a run would write past the room of pDst, or never end, is
-/// refused, while a moderate factor there keeps its exact count.
-template <class T>
-void expectSteadyTimes(auto init, auto run) {
-  const auto spec = anyFactorRecord(init, 2, 1);  // one sample on either side
-  for (const auto& [time, len, factor] :
-       {std::tuple{0x1p30, 1, 1e6}, {0x1p30, 1, 1e7}, {0x1p30, 1000, 1e3}, {-0x1p30, 1000, 1e3}}) {
-    EXPECT_EQ(refusal(run, spec.get(), len, factor, time), kplStatusBadArgument) << time << " " << factor;
-  }
-  const int len = 1000;
-  const Guarded<T> src(len + 3), dst(1501);
-  double time = 0x1p30;
-  int count;
-  const T* const pSrc = src.data() + 1 - static_cast<Count>(time);
-  EXPECT_EQ(run(pSrc, len, dst, 1.5, 1, &time, &count, spec), kplStatusOk);
-  EXPECT_EQ(count, 1500);
-}
-
-TEST(Resample, AnyFactorRefusesTimesWhoseStepsDrift) {
-  expectSteadyTimes<Kpl32f>(kplsResamplePolyphaseInit_32f, kplsResamplePolyphase_32f);
-  expectSteadyTimes<Kpl16s>(kplsResamplePolyphaseInit_16s, kplsResamplePolyphase_16s);
 }
 
 template <class Spec>
