@@ -16,7 +16,9 @@ constexpr auto rounded = scalarLoop([](float x) { return std::lrint(std::clamp(x
 template <KplRoundMode mode>
 constexpr auto toBytes = scalarLoop([](Kpl16s x) {
   const int a = std::abs(x);
-  const int r = mode == kplRoundTowardZero ? a >> 8 : (a + 127 + ((a >> 8) & 1)) >> 8;
+  const int r = mode == kplRoundTowardZero    ? a >> 8
+                : mode == kplRoundNearestEven ? (a + 127 + ((a >> 8) & 1)) >> 8
+                                              : (a + 128) >> 8;
   return static_cast<Kpl8s>(x < 0 ? -std::min(r, 128) : std::min(r, 127));
 });
 
@@ -48,6 +50,8 @@ const Row rows[] = {
      elementWise(wordsToBytes, toBytes<kplRoundNearestEven>, kWords, kplRoundNearestEven, 8)},
     {"kplsConvert_16s8s_Sfs, 1024, factor 8, toward zero", 14,
      elementWise(wordsToBytes, toBytes<kplRoundTowardZero>, kWords, kplRoundTowardZero, 8)},
+    {"kplsConvert_16s8s_Sfs, 1024, factor 8, half away", 14,
+     elementWise(wordsToBytes, toBytes<kplRoundHalfAway>, kWords, kplRoundHalfAway, 8)},
     {"kplsCplxToReal_32fc, 65536", 3, splitComplex<65536>},
 };
 

@@ -66,15 +66,22 @@ struct ShiftRightFar {
   }
 };
 
-/// Ties to even for shifts of up to 8 bits into bytes. Where the rounding sum leaves the lane, it saturates instead;
-/// 32767 >> bits still lies above 127, so the byte saturates as it would.
+/// Rounding to nearest for shifts of up to 8 bits into bytes. Where the rounding sum leaves the lane, it saturates
+/// instead; 32767 >> bits still lies above 127, so the byte saturates as it would. The sum is x + 2^(bits - 1) - 1, and
+/// one more where a tie goes up: where the floor of the quotient is odd (to even) or x is not negative (away from
+/// zero).
+template <KplRoundMode mode>
 struct HalveToBytes {
   static constexpr bool kRounds = true;
   int bits;
 
   Vec<Kpl16s> operator()(Vec<Kpl16s> x) const {
-    const Vec<Kpl16s> underHalf = splat(static_cast<Kpl16s>((1 << (bits - 1)) - 1));
-    return addSaturated(addSaturated(x, underHalf), (x >> bits) & 1) >> bits;
+    const Kpl16s half = 1 << (bits - 1);
+    if constexpr (mode == kplRoundNearestEven) {
+      return addSaturated(addSaturated(x, splat<Kpl16s>(half - 1)), (x >> bits) & 1) >> bits;
+    } else {
+      return addSaturated(addSaturated(x, splat(half)), x >> 15) >> bits;  // x >> 15 is -1 where x is negative
+    }
   }
 };
 
@@ -95,7 +102,10 @@ void rescaleToBytes(const Src* pSrc, Kpl8s* pDst, Count len, KplRoundMode rndMod
   if constexpr (maxRight > 15) {
     if (scaleFactor > 15) return withRoundMode(rndMode, [&](auto mode) { run(ShiftRightFar<mode()>{scaleFactor}); });
   }
-  if (scaleFactor > 0 && scaleFactor <= 8 && rndMode == kplRoundNearestEven) return run(HalveToBytes{scaleFactor});
+  if (scaleFactor > 0 && scaleFactor <= 8 && rndMode != kplRoundTowardZero) {
+    if (rndMode == kplRoundNearestEven) return run(HalveToBytes<kplRoundNearestEven>{scaleFactor});
+    return run(HalveToBytes<kplRoundHalfAway>{scaleFactor});
+  }
   if (scaleFactor > 0) return withRoundMode(rndMode, [&](auto mode) { run(ShiftRightIn<mode()>{scaleFactor}); });
   if (scaleFactor == 0) return run(Unscaled{});
   run(ShiftLeft{-std::max(scaleFactor, -7)});
