@@ -11,6 +11,7 @@ namespace {
 
 constexpr auto unchanged = scalarLoop([](auto x) { return x; });
 constexpr auto rounded = scalarLoop([](float x) { return std::lrint(std::clamp(x, -32768.0f, 32767.0f)); });
+constexpr auto truncated = scalarLoop([](float x) { return Kpl16s(std::clamp(x, -32768.0f, 32767.0f)); });
 
 /// x / 256 as a byte: the magnitude rounded in the mode, given the sign back, saturated.
 template <KplRoundMode mode>
@@ -44,8 +45,14 @@ constexpr Range kWords{-30000, 30000};
 const Row rows[] = {
     {"kplsCopy_32f, 1024", 3, elementWise(kplsCopy_32f, unchanged, kWords)},
     {"kplsConvert_16s32f, 1024", 2.5, elementWise(kplsConvert_16s32f, unchanged, kWords)},
-    {"kplsConvert_32f16s_Sfs, 1024, nearest even", 4.5,
+    {"kplsConvert_32f16s_Sfs, 64, nearest even", 7,
+     elementWise<64>(kplsConvert_32f16s_Sfs, rounded, kWords, kplRoundNearestEven, 0)},
+    {"kplsConvert_32f16s_Sfs, 64, toward zero", 7,
+     elementWise<64>(kplsConvert_32f16s_Sfs, truncated, kWords, kplRoundTowardZero, 0)},
+    {"kplsConvert_32f16s_Sfs, 1024, nearest even", 11,
      elementWise(kplsConvert_32f16s_Sfs, rounded, kWords, kplRoundNearestEven, 0)},
+    {"kplsConvert_32f16s_Sfs, 1024, toward zero", 11,
+     elementWise(kplsConvert_32f16s_Sfs, truncated, kWords, kplRoundTowardZero, 0)},
     {"kplsConvert_16s8s_Sfs, 1024, factor 8, nearest even", 14,
      elementWise(wordsToBytes, toBytes<kplRoundNearestEven>, kWords, kplRoundNearestEven, 8)},
     {"kplsConvert_16s8s_Sfs, 1024, factor 8, toward zero", 14,

@@ -7,7 +7,7 @@
 
 namespace kpl::bench {
 
-/// Few enough elements for the first-level cache.
+/// Few enough elements for the first-level cache. A short call, where the cost of entry shows, takes 64.
 inline constexpr int kLen = 1024;
 
 /// A yardstick that makes each result by `element`.
@@ -33,16 +33,16 @@ struct Range {
 };
 
 /// Times function(src, dst, len, rest...) against dst[i] = element(src[i]).
-template <class S, class T, class... Rest>
+template <int len = kLen, class S, class T, class... Rest>
 auto elementWise(KplStatus (*function)(const S*, T*, int, Rest...), auto loop, Range range,
                  std::type_identity_t<Rest>... rest) {
   return [=](Meter& meter) {
-    Array<S> src(kLen, range.low, range.high);
-    Array<T> dst(kLen);
+    Array<S> src(len, range.low, range.high);
+    Array<T> dst(len);
     const auto yardstick = [loop, pSrc = src.data(), pDst = dst.data()] {
-      for (int i = 0; i < kLen; ++i) pDst[i] = loop.element(pSrc[i]);
+      for (int i = 0; i < len; ++i) pDst[i] = loop.element(pSrc[i]);
     };
-    meter.against(loop.name, yardstick, [&] { function(src, dst, kLen, rest...); });
+    meter.against(loop.name, yardstick, [&] { function(src, dst, len, rest...); });
   };
 }
 

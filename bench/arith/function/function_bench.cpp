@@ -35,6 +35,7 @@ const Row rows[] = {
     {"kplsPhase_64fc, 1024", 0, elementWise(kplsPhase_64fc, cLibrary(phase), kSigned)},
     {"kplsPhase_16sc32f, 1024", 0, elementWise(kplsPhase_16sc32f, cLibrary(phaseOfWords), kSigned)},
     {"kplsPolarToCart_32fc, 1024", 0, elementWise(kplsPolarToCart_32fc, cLibrary(fromPolar), {-4, 4})},
+    {"kplsSqrt_32f, 64", 4, elementWise<64>(kplsSqrt_32f, scalarLoop(root), kPositive)},
     {"kplsSqrt_32f, 1024", 0, elementWise(kplsSqrt_32f, scalarLoop(root), kPositive)},
     {"kplsSqrt_64f, 1024", 0, elementWise(kplsSqrt_64f, scalarLoop(root), kPositive)},
     {"kplsSqrt_32fc, 1024", 0, elementWise(kplsSqrt_32fc, scalarLoop(complexRoot), kPositive)},
