@@ -63,7 +63,9 @@ inline Kpl32u qn_set_cw_fpu(Kpl32u value, Kpl32u mask) {
 }
 
 /// The compiler feels free to move arithmetic across a change of mode, but not out of a function that it cannot inline.
-[[gnu::noinline]] auto outOfLine(auto work) {
+/// The work comes by reference: a copy of its captures would be written to the stack in pieces and read back whole,
+/// which the processor cannot forward from the stores to the load.
+[[gnu::noinline]] auto outOfLine(const auto& work) {
   asm volatile("" ::: "memory");
   return work();
 }
