@@ -76,7 +76,7 @@ template <Kpl32u set(Kpl32u value, Kpl32u mask)>
 class ModeGuard {
  public:
   ModeGuard(Kpl32u value, Kpl32u mask, Kpl32u alsoRestore = 0)
-      : saved_(set(value, mask)), mask_(((saved_ ^ value) & mask) | alsoRestore) {}
+      : saved_(mask | alsoRestore ? set(value, mask) : 0), mask_(((saved_ ^ value) & mask) | alsoRestore) {}
   ModeGuard(const ModeGuard&) = delete;
   ~ModeGuard() {
     if (mask_) set(saved_, mask_);  // even reading the register is slow
@@ -95,16 +95,42 @@ using X87Guard = ModeGuard<qn_set_cw_fpu>;
 /// Calls `work` with the SSE rounding mode set to mxcsr::kNearest, kTowardZero, kDown or kUp.
 auto withRounding(Kpl32u rounding, auto work) { return MxcsrGuard(rounding, mxcsr::kRounding).run(work); }
 
+/// What `withWordRestored` does after a work that raised a hidden flag, unless it is told otherwise.
+struct NoRepair {
+  void operator()() const {}
+};
+
 /// Calls `work` with the bits of MXCSR under `mask` set to `value`. If that changed the register, or the work raised a
-/// flag under `hidden`, the caller gets its whole word back, without any of the flags raised meanwhile.
-auto withWordRestored(Kpl32u value, Kpl32u mask, Kpl32u hidden, auto work) {
-  const struct Restorer {
-    Kpl32u saved, watched;
+/// flag under `hidden`, the caller gets its whole word back, without any of the flags raised meanwhile; otherwise the
+/// flags that the work raised stay. A changed control is known from the start, so the register is read again only for
+/// a hidden flag that the caller has not raised itself.
+///
+/// With a `repair`, the work returns whether it may have raised a hidden flag, which spares reading the register when
+/// it says not. If it may have, and one is set afterwards, `repair` runs next in the work's mode: a flag can stand for
+/// a rare case that the work need not test.
+template <class Repair = NoRepair>
+auto withWordRestored(Kpl32u value, Kpl32u mask, Kpl32u hidden, const auto& work, const Repair& repair = {}) {
+  constexpr bool kRepairs = !std::same_as<Repair, NoRepair>;
+  struct Restorer {
+    Kpl32u saved, entered, hidden;
+    const Repair& repair;
+    bool suspect = true;
     ~Restorer() {
-      if ((qn_get_ssx() ^ saved) & watched) kpl_set_cw_ssx(saved);
+      const Kpl32u watched = suspect ? (kRepairs ? hidden : hidden & ~saved) : 0;
+      const Kpl32u raised = watched ? qn_get_ssx() & watched : 0;
+      if (kRepairs && raised) outOfLine(repair);
+      if (entered != saved || (raised & ~saved)) kpl_set_cw_ssx(saved);
     }
-  } restorer{qn_set_ssx(value, mask), mask | hidden};
-  return outOfLine(work);
+  } restorer = [&] {
+    const Kpl32u saved = qn_get_ssx(), entered = (saved & ~mask) | (value & mask);
+    if (entered != saved) kpl_set_cw_ssx(entered);
+    return Restorer{saved, entered, hidden, repair};
+  }();
+  if constexpr (kRepairs) {
+    restorer.suspect = outOfLine(work);
+  } else {
+    return outOfLine(work);
+  }
 }
 
 /// Calls `work`, and then clears the flags `cleared` if one of `triggers` is set.

@@ -34,19 +34,27 @@ Vec<T> roundLimited(auto block) {
 template <KplRoundMode mode>
 inline constexpr Kpl32u kRoundingFor = mode == kplRoundNearestEven ? mxcsr::kNearest : mxcsr::kTowardZero;
 
+/// Whether Real holds the top of the range of T exactly, so that a larger value can be limited to it.
+template <class T, class Real>
+inline constexpr bool kTopIsExact = std::numeric_limits<T>::digits <= std::numeric_limits<Real>::digits;
+
 /// A block as one vector of T, with 0 for a NaN. A call would pass the block, up to eight vectors, in memory.
-template <class T, KplRoundMode mode, class Block>
+///
+/// Without `kNanGivesZero` a NaN gives the lowest integer instead. So does every lane whose conversion raises the
+/// invalid-operation flag, but for a value above the range where the top is not exact, which gives the highest.
+template <class T, KplRoundMode mode, bool kNanGivesZero = true, class Block>
 [[gnu::always_inline]] inline Vec<T> roundTo(Block block) {
   using Real = Lane<Block>;
   constexpr bool kTruncates = mode != kplRoundNearestEven;
-  constexpr bool kLimitIsExact = std::numeric_limits<T>::digits <= std::numeric_limits<Real>::digits;
+  constexpr bool kLimitIsExact = kTopIsExact<T, Real>;
 
   // Out of range, the instructions give the lowest integer. That is right below the range; above, the value must be
-  // limited first or, where Real cannot hold the limit, the result inverted afterwards.
+  // limited first or, where Real cannot hold the limit, the result inverted afterwards. The limit comes first in the
+  // minimum, which thus lets a NaN through.
   const auto prepare = [](Vec<Real> y) {
-    y = bitAnd(y, y == y);
+    if (kNanGivesZero) y = bitAnd(y, y == y);
     if (mode == kplRoundHalfAway) y += bitOr(splat(Real{0.5}), bitAnd(y, splat(-Real{0})));
-    return kLimitIsExact ? min(y, splat(static_cast<Real>(kMax<T>))) : y;
+    return kLimitIsExact ? min(splat(static_cast<Real>(kMax<T>)), y) : y;
   };
   const Block y = each(prepare, block);
 

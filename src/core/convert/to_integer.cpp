@@ -35,22 +35,58 @@ Src multiplier(int scaleFactor) {
   return ownSetScFctr<Src>(sizeof(Dst) == 8 ? scaleFactor : std::clamp(scaleFactor, -1008, 1022));
 }
 
+/// Writes 0 where the scaled element is a NaN.
+template <class Src, class Dst>
+void zeroNans(const Src* pSrc, Dst* pDst, Count len, auto scale) {
+  for (Count i = 0; i < len; ++i) {
+    const Vec<Src> y = scale(splat(loadOne(pSrc + i)));
+    if (!all(y == y)) storeOne(pDst + i, Dst{0});
+  }
+}
+
 template <KplRoundMode mode, class Src, class Dst>
 void toInteger(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
-  const auto work = [=] {
-    const auto run = [=](auto scale) {
-      const auto op = [scale](auto x) __attribute__((always_inline)) { return roundTo<Dst, mode>(each(scale, x)); };
-      mapFromFront(op, len, pDst, pSrc);
-    };
-    if (scaleFactor == 0) return run(Unscaled{});
+  const auto scaled = [=](auto use) __attribute__((always_inline)) {
+    if (scaleFactor == 0) return use(Unscaled{});
     const Src factor = multiplier<Src, Dst>(scaleFactor);
-    factor == 0 ? run(TimesZero{}) : run(Times<Src>{factor});
+    return factor == 0 ? use(TimesZero{}) : use(Times<Src>{factor});
   };
+  // Returns whether a result may be one that an invalid conversion gives. Watching them costs an instruction a vector;
+  // reading MXCSR once more costs as much as watching a few hundred elements.
+  const auto convert = [=](auto nanGivesZero) __attribute__((always_inline)) {
+    return scaled([=](auto scale) __attribute__((always_inline)) {
+      const auto round = [scale](auto x) __attribute__((always_inline)) {
+        return roundTo<Dst, mode, decltype(nanGivesZero)::value>(each(scale, x));
+      };
+      if (len >= 256) {
+        mapFromFront(round, len, pDst, pSrc);
+        return true;
+      }
+      Vec<Dst> lowest = splat(kMax<Dst>), highest = splat(kMin<Dst>);
+      const auto watched = [&](auto x) __attribute__((always_inline)) {
+        const Vec<Dst> result = round(x);
+        lowest = min(lowest, result);
+        if constexpr (!kTopIsExact<Dst, Src>) highest = max(highest, result);
+        return result;
+      };
+      mapFromFront(watched, len, pDst, pSrc);
+      return any(lowest == kMin<Dst>) || any(highest == kMax<Dst>);
+    });
+  };
+  const auto testingEach = [=] { convert(std::true_type{}); };
   constexpr Kpl32u kField = mode == kplRoundTowardZero ? 0 : mxcsr::kRounding;
-  if constexpr (kSingleStyle<Src, Dst> || (std::same_as<Dst, Kpl16s> && mode == kplRoundNearestEven)) {
-    withWordRestored(kRoundingFor<mode>, kField, kSingleStyle<Src, Dst> ? mxcsr::kInvalid : 0, work);
+  if constexpr (kSingleStyle<Src, Dst>) {
+    // A NaN raises the invalid-operation flag, which these watch anyway; only then are the NaN looked for. That takes
+    // the source, which arrays that overlap do not keep.
+    if (overlap(pSrc, len, pDst, len))
+      return withWordRestored(kRoundingFor<mode>, kField, mxcsr::kInvalid, testingEach);
+    withWordRestored(
+        kRoundingFor<mode>, kField, mxcsr::kInvalid, [=] { return convert(std::false_type{}); },
+        [=] { scaled([=](auto scale) { zeroNans(pSrc, pDst, len, scale); }); });
+  } else if constexpr (std::same_as<Dst, Kpl16s> && mode == kplRoundNearestEven) {
+    withWordRestored(kRoundingFor<mode>, kField, 0, testingEach);
   } else {
-    MxcsrGuard(kRoundingFor<mode>, kField).run(work);
+    MxcsrGuard(kRoundingFor<mode>, kField).run(testingEach);
   }
 }
 

@@ -238,6 +238,35 @@ TEST(Convert, KeepsTheCallersModesAndFlags) {
   }
 }
 
+// A NaN is found through the invalid-operation flag, which must work whether or not the caller has raised it already.
+TEST(Convert, FindsNanWhateverFlagTheCallerLeft) {
+  for (const int len : {5, 300}) {
+    // With a factor that overflows, 0 too has a NaN as its product.
+    std::vector<Kpl32f> values(len, 2.5f);
+    values[1] = NAN;
+    values[len - 2] = -NAN;
+    values[len - 1] = 0;
+    const Guarded<Kpl32f> src(values);
+    const Guarded<Kpl16s> words(len);
+    const Guarded<Kpl32s> longs(len);
+    for (const Kpl32u word : {mxcsr::kDefault, mxcsr::kDefault | mxcsr::kInvalid}) {
+      SCOPED_TRACE(show(len) + " elements, MXCSR " + show(word));
+      kpl_set_cw_ssx(word);
+      kplsConvert_32f16s_Sfs(src, words, len, kplRoundNearestEven, 0);
+      kplsConvert_32f32s_Sfs(src, longs, len, kplRoundTowardZero, -200);
+      const Kpl32u after = qn_get_ssx();
+      kpl_set_cw_ssx(mxcsr::kDefault);
+      EXPECT_EQ(after & mxcsr::kInvalid, word & mxcsr::kInvalid);
+      std::vector<Kpl16s> expectedWords(len, 2);
+      std::vector<Kpl32s> expectedLongs(len, kMax<Kpl32s>);
+      expectedWords[1] = expectedWords[len - 2] = expectedLongs[1] = expectedLongs[len - 2] = 0;
+      expectedLongs[len - 1] = expectedWords[len - 1] = 0;
+      EXPECT_EQ(words.values(), expectedWords);
+      EXPECT_EQ(longs.values(), expectedLongs);
+    }
+  }
+}
+
 TEST(Convert, OverlappingArraysGoFromTheFront) {
   std::vector<Kpl8s> bytes(40, -1);
   bytes[0] = 5;
