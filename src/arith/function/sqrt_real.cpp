@@ -52,31 +52,40 @@ struct DoubleRoots {
   }
 };
 
+/// Whether an element was negative, and whether one took a way on which the invalid-operation flag may have been
+/// raised: the estimate of a group that was not ordinary, or the root of a NaN or a negative number.
+struct Findings {
+  bool negative, unusual;
+};
+
 /// Whole groups of ordinary numbers, from the destination's first boundary on, are refined from the estimate. All other
-/// elements get the processor's correctly rounded root. Returns whether one was negative.
+/// elements get the processor's correctly rounded root.
 template <class Roots, class T>
-bool squareRoots(const T* pSrc, T* pDst, Count len) {
-  Vec<T> negative{};
+Findings squareRoots(const T* pSrc, T* pDst, Count len) {
+  Vec<T> negative{}, unordered{};
+  bool unusualGroup = false;
   const auto exact = [&](Vec<T> x) {
     negative = bitOr(negative, maskOf(x < 0));
+    unordered = bitOr(unordered, maskOf(x != x));
     return sqrt(x);
   };
   const auto group = [&](typename Roots::Group x) {
     if (Roots::ordinary(x)) [[likely]] {
       return Roots::refined(x);
     }
+    unusualGroup = true;
     return each(exact, x);
   };
   const Count head = headLength(pDst, len);
   mapSingly(exact, 0, head, pDst, pSrc);
   const Count tail = mapWholeGroups<Roots::kGroup>(group, head, len, pDst, pSrc);
   mapSingly(exact, mapBlocks(exact, tail, len, pDst, pSrc), len, pDst, pSrc);
-  return any(negative);
+  return {any(negative), unusualGroup || any(bitOr(negative, unordered))};
 }
 
 /// The status tells of negative elements, so the invalid-operation flag stays the caller's.
 bool j5_ownkplsSqrt_64f(const Kpl64f* pSrc, Kpl64f* pDst, Count len) {
-  return MxcsrGuard(0, 0, mxcsr::kInvalid).run([=] { return squareRoots<DoubleRoots>(pSrc, pDst, len); });
+  return MxcsrGuard(0, 0, mxcsr::kInvalid).run([=] { return squareRoots<DoubleRoots>(pSrc, pDst, len).negative; });
 }
 
 constexpr auto j5_ownkplsSqrt_32f_I = inPlace<j5_ownkplsSqrt_32f>;
@@ -87,13 +96,15 @@ constexpr auto warningOfNegatives =
 
 }  // namespace
 
-/// The estimate of a zero is an invalid operation, which must neither trap nor show afterwards.
+/// The estimate of a zero is an invalid operation, which must neither trap nor show afterwards. No step divides, and
+/// where the findings say so, none was invalid either: then the register holds what the caller must see.
 bool j5_ownkplsSqrt_32f(const Kpl32f* pSrc, Kpl32f* pDst, Count len) {
   const Kpl32u saved = qn_get_ssx();
-  if (~saved & mxcsr::kMasks) kpl_set_cw_ssx((saved & (mxcsr::kControls | mxcsr::kInexact)) | mxcsr::kMasks);
-  const bool negative = outOfLine([=] { return squareRoots<FloatRoots>(pSrc, pDst, len); });
-  qn_set_ssx(saved, mxcsr::kMasks | mxcsr::kInvalid | mxcsr::kZeroDivide);
-  return negative;
+  const bool unmasked = ~saved & mxcsr::kMasks;
+  if (unmasked) kpl_set_cw_ssx((saved & (mxcsr::kControls | mxcsr::kInexact)) | mxcsr::kMasks);
+  const Findings findings = outOfLine([=] { return squareRoots<FloatRoots>(pSrc, pDst, len); });
+  if (unmasked || findings.unusual) qn_set_ssx(saved, mxcsr::kMasks | mxcsr::kInvalid | mxcsr::kZeroDivide);
+  return findings.negative;
 }
 
 }  // namespace function

@@ -46,7 +46,7 @@ TEST(Sqrt, LeavesTheCallersInvalidFlagAndControls) {
   const auto wordAfter = [](Kpl32u word, auto function, auto value) {
     std::vector<decltype(value)> values(20, value);
     const MxcsrGuard guard(word, mxcsr::kControls | mxcsr::kFlags);
-    EXPECT_EQ(function(values.data(), 20), kplStatusSqrtNegArg);
+    EXPECT_EQ(function(values.data(), 20), value < 0 ? kplStatusSqrtNegArg : kplStatusOk);
     return qn_get_ssx() & (mxcsr::kControls | mxcsr::kInvalid);
   };
   constexpr Kpl32u kTrapsInvalid = mxcsr::kDefault & ~0x80, kFlushes = mxcsr::kDefault | mxcsr::kDenormalsAreZero;
@@ -54,6 +54,8 @@ TEST(Sqrt, LeavesTheCallersInvalidFlagAndControls) {
   for (const Kpl32u word : {kFlushes, kFlushes | mxcsr::kInvalid}) {
     EXPECT_EQ(wordAfter(word, kplsSqrt_32f_I, -1.0f), word);
     EXPECT_EQ(wordAfter(word, kplsSqrt_64f_I, -1.0), word);
+    // No error, but the estimate of a zero is an invalid operation.
+    EXPECT_EQ(wordAfter(word, kplsSqrt_32f_I, 0.0f), word);
   }
 }
 
