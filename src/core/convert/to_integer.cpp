@@ -51,14 +51,15 @@ void toInteger(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
     const Src factor = multiplier<Src, Dst>(scaleFactor);
     return factor == 0 ? use(TimesZero{}) : use(Times<Src>{factor});
   };
-  // Returns whether a result may be one that an invalid conversion gives. Watching them costs an instruction a vector;
-  // reading MXCSR once more costs as much as watching a few hundred elements.
+  // Returns whether a result may be one that an invalid conversion gives, which only a conversion that leaves its NaN
+  // to the flag asks. Watching the results costs an instruction a vector; reading MXCSR once more costs as much as
+  // watching a few hundred elements.
   const auto convert = [=](auto nanGivesZero) __attribute__((always_inline)) {
     return scaled([=](auto scale) __attribute__((always_inline)) {
       const auto round = [scale](auto x) __attribute__((always_inline)) {
         return roundTo<Dst, mode, decltype(nanGivesZero)::value>(each(scale, x));
       };
-      if (len >= 256) {
+      if (nanGivesZero || len >= 256) {
         mapFromFront(round, len, pDst, pSrc);
         return true;
       }
