@@ -109,7 +109,8 @@ struct NoRepair {
 /// it says not. If it may have, and one is set afterwards, `repair` runs next in the work's mode: a flag can stand for
 /// a rare case that the work need not test.
 template <class Repair = NoRepair>
-auto withWordRestored(Kpl32u value, Kpl32u mask, Kpl32u hidden, const auto& work, const Repair& repair = {}) {
+[[gnu::always_inline]] inline auto withWordRestored(Kpl32u value, Kpl32u mask, Kpl32u hidden, const auto& work,
+                                                    const Repair& repair = {}) {
   constexpr bool kRepairs = !std::same_as<Repair, NoRepair>;
   struct Restorer {
     Kpl32u saved, entered, hidden;

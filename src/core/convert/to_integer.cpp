@@ -3,6 +3,7 @@
 #include "core/convert/conversion.h"
 #include "core/convert/packed24.h"
 #include "core/convert/rounding.h"
+#include "core/simd/search.h"
 #include "j5/core/convert.h"
 
 namespace kpl {
@@ -35,14 +36,20 @@ Src multiplier(int scaleFactor) {
   return ownSetScFctr<Src>(sizeof(Dst) == 8 ? scaleFactor : std::clamp(scaleFactor, -1008, 1022));
 }
 
-/// Writes 0 where the scaled element is a NaN.
+/// Writes 0 where the scaled element is a NaN, which has given the lowest integer: that is 0 already if it is unsigned.
 template <class Src, class Dst>
 void zeroNans(const Src* pSrc, Dst* pDst, Count len, auto scale) {
-  for (Count i = 0; i < len; ++i) {
-    const Vec<Src> y = scale(splat(loadOne(pSrc + i)));
-    if (!all(y == y)) storeOne(pDst + i, Dst{0});
-  }
+  if constexpr (std::is_unsigned_v<Dst>) return;
+  const auto isNan = [scale](Vec<Src> x) {
+    const Vec<Src> y = scale(x);
+    return maskOf(y != y);
+  };
+  forEachMarked(isNan, pSrc, len, [pDst](Count i) { storeOne(pDst + i, Dst{0}); });
 }
+
+/// From this length on, a conversion that leaves its NaN to the invalid-operation flag reads MXCSR after the pass
+/// instead of watching its results.
+constexpr Count kLongCall = 256;
 
 template <KplRoundMode mode, class Src, class Dst>
 void toInteger(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
@@ -59,7 +66,7 @@ void toInteger(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
       const auto round = [scale](auto x) __attribute__((always_inline)) {
         return roundTo<Dst, mode, decltype(nanGivesZero)::value>(each(scale, x));
       };
-      if (nanGivesZero || len >= 256) {
+      if (nanGivesZero || len >= kLongCall) {
         mapFromFront(round, len, pDst, pSrc);
         return true;
       }
@@ -81,9 +88,15 @@ void toInteger(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
     // the source, which arrays that overlap do not keep.
     if (overlap(pSrc, len, pDst, len))
       return withWordRestored(kRoundingFor<mode>, kField, mxcsr::kInvalid, testingEach);
-    withWordRestored(
-        kRoundingFor<mode>, kField, mxcsr::kInvalid, [=] { return convert(std::false_type{}); },
-        [=] { scaled([=](auto scale) { zeroNans(pSrc, pDst, len, scale); }); });
+    const auto setting = [=](Kpl32u mask) __attribute__((always_inline)) {
+      withWordRestored(
+          kRoundingFor<mode>, mask, mxcsr::kInvalid, [=] { return convert(std::false_type{}); },
+          [=] { scaled([=](auto scale) { zeroNans(pSrc, pDst, len, scale); }); });
+    };
+    if (len < kLongCall) return setting(kField);
+    // A long call reads the flag afterwards in any case. So it runs with the flag down, and the caller's flag, which is
+    // sticky and often up, comes back with the caller's word: only the call's own NaN send it looking.
+    setting(kField | mxcsr::kInvalid);
   } else if constexpr (std::same_as<Dst, Kpl16s> && mode == kplRoundNearestEven) {
     withWordRestored(kRoundingFor<mode>, kField, 0, testingEach);
   } else {

@@ -238,33 +238,46 @@ TEST(Convert, KeepsTheCallersModesAndFlags) {
   }
 }
 
-// A NaN is found through the invalid-operation flag, which must work whether or not the caller has raised it already.
-TEST(Convert, FindsNanWhateverFlagTheCallerLeft) {
-  for (const int len : {5, 300}) {
-    // With a factor that overflows, 0 too has a NaN as its product.
-    std::vector<Kpl32f> values(len, 2.5f);
-    values[1] = NAN;
-    values[len - 2] = -NAN;
-    values[len - 1] = 0;
-    const Guarded<Kpl32f> src(values);
-    const Guarded<Kpl16s> words(len);
-    const Guarded<Kpl32s> longs(len);
-    for (const Kpl32u word : {mxcsr::kDefault, mxcsr::kDefault | mxcsr::kInvalid}) {
-      SCOPED_TRACE(show(len) + " elements, MXCSR " + show(word));
-      kpl_set_cw_ssx(word);
-      kplsConvert_32f16s_Sfs(src, words, len, kplRoundNearestEven, 0);
-      kplsConvert_32f32s_Sfs(src, longs, len, kplRoundTowardZero, -200);
-      const Kpl32u after = qn_get_ssx();
-      kpl_set_cw_ssx(mxcsr::kDefault);
-      EXPECT_EQ(after & mxcsr::kInvalid, word & mxcsr::kInvalid);
-      std::vector<Kpl16s> expectedWords(len, 2);
-      std::vector<Kpl32s> expectedLongs(len, kMax<Kpl32s>);
-      expectedWords[1] = expectedWords[len - 2] = expectedLongs[1] = expectedLongs[len - 2] = 0;
-      expectedLongs[len - 1] = expectedWords[len - 1] = 0;
-      EXPECT_EQ(words.values(), expectedWords);
-      EXPECT_EQ(longs.values(), expectedLongs);
+/// A NaN is found through the invalid-operation flag, which must work whether or not the caller has raised it already,
+/// wherever the NaN lie in the blocks of a pass. The caller gets its own flag back.
+template <class Src, class Dst>
+void expectNansFound(KplStatus convert(const Src*, Dst*, int, KplRoundMode, int)) {
+  // With a factor that overflows, 0 too has a NaN as its product.
+  const Src others[] = {2.5, -1e10, 1e10, -INFINITY, INFINITY, std::numeric_limits<Src>::denorm_min(), 0, -3.5, 7};
+  for (const int len : {5, 255, 256, 300, 1037}) {
+    std::vector<Src> values(len);
+    for (int i = 0; i < len; ++i) values[i] = others[i % std::size(others)];
+    for (const int at : {0, 1, 15, 16, 17, 18, len / 2, len - 17, len - 2, len - 1})
+      values[std::clamp(at, 0, len - 1)] = at % 2 ? -NAN : NAN;
+    const Guarded<Src> src(values);
+    const Guarded<Dst> dst(len);
+    for (const Kpl32u word :
+         {mxcsr::kDefault, mxcsr::kDefault | mxcsr::kInvalid, mxcsr::kDefault | mxcsr::kInvalid | mxcsr::kTowardZero}) {
+      for (const KplRoundMode mode : {0, 1, 2}) {
+        for (const Factor factor : {Factor{0}, Factor{-200, kLeast}}) {
+          SCOPED_TRACE(show(len) + " elements, MXCSR " + show(word) + ", mode " + show(mode) + ", factor " +
+                       show(factor.given));
+          kpl_set_cw_ssx(word);
+          convert(src, dst, len, mode, factor.given);
+          const Kpl32u after = qn_get_ssx();
+          kpl_set_cw_ssx(mxcsr::kDefault);
+          EXPECT_EQ(after & (mxcsr::kControls | mxcsr::kInvalid), word & (mxcsr::kControls | mxcsr::kInvalid));
+          std::vector<Dst> expected(len);
+          for (int i = 0; i < len; ++i) expected[i] = reference<Dst>(values[i], factor.acts, mode);
+          EXPECT_TRUE(identical(dst.values(), expected));
+        }
+      }
     }
   }
+}
+
+TEST(Convert, FindsNanWhateverFlagTheCallerLeft) {
+  expectNansFound(kplsConvert_32f8u_Sfs);
+  expectNansFound(kplsConvert_32f8s_Sfs);
+  expectNansFound(kplsConvert_32f16u_Sfs);
+  expectNansFound(kplsConvert_32f16s_Sfs);
+  expectNansFound(kplsConvert_32f32s_Sfs);
+  expectNansFound(kplsConvert_64f32s_Sfs);
 }
 
 TEST(Convert, OverlappingArraysGoFromTheFront) {
