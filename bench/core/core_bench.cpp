@@ -3,7 +3,9 @@
 #include <kpl/core/copy.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "core/fp_mode.h"
 #include "support/element_wise.h"
 
 namespace kpl::bench {
@@ -42,6 +44,31 @@ void splitComplex(Meter& meter) {
 
 constexpr Range kWords{-30000, 30000};
 
+/// What a caller may bring to a conversion to integers: the invalid-operation flag, which is sticky, raised by some
+/// earlier work; or a NaN among its values.
+enum class Burden { kFlagSet, kOneNan };
+
+/// Times a conversion with a burden against the same call without it. Each call sets MXCSR first.
+template <class S, class T>
+auto burdened(KplStatus (*convert)(const S*, T*, int, KplRoundMode, int), int len, KplRoundMode mode, Burden burden) {
+  return [=](Meter& meter) {
+    Array<S> src(len, kWords.low, kWords.high), withNan(len);
+    Array<T> dst(len);
+    std::copy_n(src.data(), len, withNan.data());
+    withNan[len / 3] = NAN;
+    const Kpl32u clean = qn_get_ssx() & ~mxcsr::kFlags;
+    const auto call = [&](Kpl32u word, const S* pSrc) {
+      return [&, word, pSrc] {
+        kpl_set_cw_ssx(word);
+        convert(pSrc, dst, len, mode, 0);
+      };
+    };
+    meter.against("clean call", call(clean, src),
+                  burden == Burden::kFlagSet ? call(clean | mxcsr::kInvalid, src) : call(clean, withNan));
+    kpl_set_cw_ssx(clean);
+  };
+}
+
 const Row rows[] = {
     {"kplsCopy_32f, 1024", 3, elementWise(kplsCopy_32f, unchanged, kWords)},
     {"kplsConvert_16s32f, 1024", 2.5, elementWise(kplsConvert_16s32f, unchanged, kWords)},
@@ -61,6 +88,31 @@ const Row rows[] = {
      elementWise(wordsToBytes, toBytes<kplRoundHalfAway>, kWords, kplRoundHalfAway, 8)},
     {"kplsCplxToReal_32fc, 65536", 3, splitComplex<65536>},
 };
+
+/// The six conversions that find a NaN through the invalid-operation flag, in each rounding: with the flag set at
+/// three lengths, and with one NaN among 1024 values.
+const std::vector<Row> burdenedRows = [] {
+  std::vector<Row> rows;
+  const auto add = [&](const std::string& function, auto convert) {
+    for (const auto& [mode, name] : {std::pair{kplRoundNearestEven, "nearest even"},
+                                     {kplRoundTowardZero, "toward zero"},
+                                     {kplRoundHalfAway, "half away"}}) {
+      for (const int len : {256, 1024, 16384}) {
+        rows.emplace_back(function + ", " + std::to_string(len) + ", " + name + ", flag set", 0.77,
+                          burdened(convert, len, mode, Burden::kFlagSet));
+      }
+      rows.emplace_back(function + ", 1024, " + name + ", one NaN", 0.4,
+                        burdened(convert, 1024, mode, Burden::kOneNan));
+    }
+  };
+  add("kplsConvert_32f8u_Sfs", kplsConvert_32f8u_Sfs);
+  add("kplsConvert_32f8s_Sfs", kplsConvert_32f8s_Sfs);
+  add("kplsConvert_32f16u_Sfs", kplsConvert_32f16u_Sfs);
+  add("kplsConvert_32f16s_Sfs", kplsConvert_32f16s_Sfs);
+  add("kplsConvert_32f32s_Sfs", kplsConvert_32f32s_Sfs);
+  add("kplsConvert_64f32s_Sfs", kplsConvert_64f32s_Sfs);
+  return rows;
+}();
 
 }  // namespace
 }  // namespace kpl::bench
