@@ -57,7 +57,9 @@ KPL_API KplStatus kplsConvert_32s64f_Sfs(const Kpl32s* pSrc, Kpl64f* pDst, int l
 /// single.
 KPL_API KplStatus kplsConvert_64f32f(const Kpl64f* pSrc, Kpl32f* pDst, int len);
 
-// ---- From floating point to integers. None of these depends on the caller's rounding mode.
+// ---- From floating point to integers. None of these depends on the caller's rounding mode. What they give for NaN
+// and for values out of range holds while the invalid-operation exception is masked, as it is by default; unmasked,
+// such an element may trap.
 
 /// Scaled, rounded and saturated; NaN gives 0. The multiplier is a single-precision number: from factor 150 up every
 /// finite element gives 0, and from -128 down every one but 0 saturates.
