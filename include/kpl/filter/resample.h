@@ -71,7 +71,8 @@ KPL_API KplStatus kplsResamplePolyphaseFixedInit_16s(int inRate, int outRate, in
                                                      ResamplePolyphaseFixedSpec_16s* pSpec, KplHint hint);
 
 /// The instants are rounded to the nearest phase. An output reads up to filterLen / 2 samples on either side, and is
-/// multiplied by P / I if that is below 1. Under kplHintAccurate the sums are formed in double precision.
+/// multiplied by P / I if that is below 1. Under kplHintAccurate the sums are formed in double precision. A time that
+/// is not finite, or whose trunc or trunc plus len does not fit an int, gives kplStatusBadArgument.
 KPL_API KplStatus kplsResamplePolyphaseFixed_32f(const Kpl32f* pSrc, int len, Kpl32f* pDst, Kpl32f norm, Kpl64f* pTime,
                                                  int* pOutlen, const ResamplePolyphaseFixedSpec_32f* pSpec);
 KPL_API KplStatus kplsResamplePolyphaseFixed_16s(const Kpl16s* pSrc, int len, Kpl16s* pDst, Kpl32f norm, Kpl64f* pTime,

@@ -174,12 +174,6 @@ bool isCountable(const ResampleSpec& spec, int len, Kpl64f factor) {
   return len * factor <= kMax<int> && (spec.tableLen - 1) / (factor * spec.nStep) <= kMax<int>;
 }
 
-/// Whether trunc(time), and it plus len, fit an int, which NaN and the infinities do not. Beyond, the instants cannot
-/// be told apart from samples far outside the source.
-bool isAddressable(Kpl64f time, int len) {
-  return time > kMin<int> - 1.0 && time < kMax<int> + 1.0 && fitsInt(truncated(time) + len);
-}
-
 /// Whether the rounded sums of the time keep the count of outputs within the room of pDst: one more than the exact
 /// count. Each sum errs by at most 2^-53 of the largest magnitude it reaches, and the errors of all steps must add up
 /// to less than a quarter of a step; beyond, the count drifts, or the time stands still. While the time is below the

@@ -112,6 +112,7 @@ template <auto dots, int mostWays, class Coef, class T>
 template <auto fast, auto accurate, class T>
 KplStatus run(const T* pSrc, int len, T* pDst, Kpl32f norm, Kpl64f* pTime, int* pOutlen, const void* pSpec) {
   if (const KplStatus error = check(pSpec, pSrc, pDst, pOutlen, pTime, Length{len})) return error;
+  if (!isAddressable(loadOne(pTime), len)) return kplStatusBadArgument;
   const auto spec = loadAs<FixedResampleSpec>(pSpec);
   const auto kernel = spec.filterKind == Accuracy::kFast ? resample<fast, 4, T, T> : resample<accurate, 2, Kpl32f, T>;
   kernel(spec, pSrc, len, pDst, norm, pTime, pOutlen);

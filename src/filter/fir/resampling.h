@@ -43,4 +43,10 @@ inline Count truncated(Kpl64f x) { return _mm_cvttsd_si32(splat(x)); }
 
 inline Count floored(Kpl64f x) { return truncated(x) - (truncated(x) > x); }
 
+/// Whether trunc(time), and it plus len, fit an int, which NaN and the infinities do not. Beyond, the instants cannot
+/// be told apart from samples far outside the source.
+inline bool isAddressable(Kpl64f time, int len) {
+  return time > kMin<int> - 1.0 && time < kMax<int> + 1.0 && fitsInt(truncated(time) + len);
+}
+
 }  // namespace kpl::fir

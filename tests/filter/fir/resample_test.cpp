@@ -133,15 +133,15 @@ TEST(Resample, AnyFactorReadsExactlyItsReach) {
   }
 }
 
-/// The status of a run that must leave its outputs, its count and its time as they were.
-template <class T, class Spec>
-KplStatus refusal(KplStatus run(const T*, int, T*, Kpl64f, Kpl32f, Kpl64f*, int*, const Spec*), const Spec* pSpec,
-                  int len, double factor, double time) {
+/// The status of a run that must leave its outputs, its count and its time as they were. `factor` is given to the
+/// runs of any factor and left out for those of a fixed ratio.
+template <class T, class Spec, class... Args>
+KplStatus refusal(KplStatus run(const T*, int, T*, Args...), const Spec* pSpec, int len, double time, auto... factor) {
   const Guarded<T> src(len), dst(1);
   const Guarded<int> count(1);
   double after = time;
-  const KplStatus status = run(src, len, dst, factor, 1, &after, count, pSpec);
-  EXPECT_TRUE(dst.untouched() && count.untouched() && sameBits(after, time)) << factor << " " << time;
+  const KplStatus status = run(src, len, dst, factor..., 1, &after, count, pSpec);
+  EXPECT_TRUE(dst.untouched() && count.untouched() && sameBits(after, time)) << time;
   return status;
 }
 
@@ -151,7 +151,7 @@ void expectCountableFactors(auto init, auto run) {
   const auto spec = anyFactorRecord(init, 4, 8);
   const double factors[] = {1e9, 1e300, 0x1p29, 1e-300, 5e-324, 0x1p-30, INFINITY, NAN};
   for (const double factor : factors) {
-    EXPECT_EQ(refusal(run, spec.get(), 4, factor, 0), kplStatusSize) << factor;
+    EXPECT_EQ(refusal(run, spec.get(), 4, 0, factor), kplStatusSize) << factor;
   }
   // At the edge, len times the factor is the largest int: from just below 1, a run of one sample gives 8 outputs.
   const Guarded<T> src(2 * reach(4, 8, 1) + 2), dst(8);
@@ -182,7 +182,7 @@ void expectTimesWithinAnInt(auto init, auto run) {
                                           {0x1p30, 1, 1e7},
                                           {0x1p30, 1000, 1e3},
                                           {-0x1p30, 1000, 1e3}}) {
-    EXPECT_EQ(refusal(run, spec.get(), len, factor, time), kplStatusBadArgument) << time << " " << factor;
+    EXPECT_EQ(refusal(run, spec.get(), len, time, factor), kplStatusBadArgument) << time << " " << factor;
   }
   EXPECT_EQ(refusal(run, spec.get(), 4, NAN, NAN), kplStatusSize);
 
@@ -265,6 +265,45 @@ TEST(Resample, FixedRatioSamplesTheLowpass) {
     expectFixedRatio<Kpl32f>(kplsResamplePolyphaseFixedInit_32f, kplsResamplePolyphaseFixed_32f, hint, 4e-7);
     expectFixedRatio<Kpl16s>(kplsResamplePolyphaseFixedInit_16s, kplsResamplePolyphaseFixed_16s, hint, tolerance);
   }
+}
+
+/// The time, and the time plus the length, must be whole samples of an int; the edges are accepted. From each edge, the
+/// outputs read the first sample at or after the first instant and filterLen / 2 samples on either side of it.
+template <class T>
+void expectFixedTimesWithinAnInt(auto init, auto run) {
+  struct Case {
+    int in, out, filterLen, half, outputs;
+  };
+  for (const auto [in, out, filterLen, half, outputs] : {Case{147, 160, 32, 16, 2}, {1, 1, 1, 2, 1}}) {
+    const auto spec = fixedRecord(init, in, out, filterLen);
+    for (const auto& [time, len] : {std::pair{0x1p31, 1},
+                                    {0x1p32, 1},
+                                    {1e300, 1},
+                                    {-1e300, 1},
+                                    {kMin<int> - 1.0, 1},
+                                    {0x1p31 - 2, 2},
+                                    {NAN, 1},
+                                    {INFINITY, 1},
+                                    {-INFINITY, 1}}) {
+      EXPECT_EQ(refusal(run, spec.get(), len, time), kplStatusBadArgument) << in << " " << time << " " << len;
+    }
+    EXPECT_EQ(refusal(run, spec.get(), 0, NAN), kplStatusSize);
+
+    for (const auto& [time, len, sample] :
+         {std::tuple{0x1p31 - 2 - 0x1p-22, 2, 0x1p31 - 2}, {kMin<int> - 0.5, 1, -0x1p31}}) {
+      const Guarded<T> src(2 * half + 1), dst(outputs);
+      double at = time;
+      int count;
+      const T* const pSrc = src.data() - static_cast<Count>(sample - half);
+      EXPECT_EQ(run(pSrc, len, dst, 1, &at, &count, spec), kplStatusOk) << in << " " << time;
+      EXPECT_EQ(count, outputs) << in << " " << time;
+    }
+  }
+}
+
+TEST(Resample, FixedRatioRefusesTimesBeyondAnInt) {
+  expectFixedTimesWithinAnInt<Kpl32f>(kplsResamplePolyphaseFixedInit_32f, kplsResamplePolyphaseFixed_32f);
+  expectFixedTimesWithinAnInt<Kpl16s>(kplsResamplePolyphaseFixedInit_16s, kplsResamplePolyphaseFixed_16s);
 }
 
 TEST(Resample, FallingRateMayOverwriteItsInput) {
