@@ -108,6 +108,8 @@ struct NoRepair {
 /// With a `repair`, the work returns whether it may have raised a hidden flag, which spares reading the register when
 /// it says not. If it may have, and one is set afterwards, `repair` runs next in the work's mode: a flag can stand for
 /// a rare case that the work need not test.
+///
+/// The words are constants where it is called, and inlined it tests only the bits that they leave open.
 template <class Repair = NoRepair>
 [[gnu::always_inline]] inline auto withWordRestored(Kpl32u value, Kpl32u mask, Kpl32u hidden, const auto& work,
                                                     const Repair& repair = {}) {

@@ -36,10 +36,9 @@ Src multiplier(int scaleFactor) {
   return ownSetScFctr<Src>(sizeof(Dst) == 8 ? scaleFactor : std::clamp(scaleFactor, -1008, 1022));
 }
 
-/// Writes 0 where the scaled element is a NaN, which has given the lowest integer: that is 0 already if it is unsigned.
+/// Writes 0 where the scaled element is a NaN.
 template <class Src, class Dst>
 void zeroNans(const Src* pSrc, Dst* pDst, Count len, auto scale) {
-  if constexpr (std::is_unsigned_v<Dst>) return;
   const auto isNan = [scale](Vec<Src> x) {
     const Vec<Src> y = scale(x);
     return maskOf(y != y);
@@ -88,12 +87,16 @@ void toInteger(const Src* pSrc, Dst* pDst, Count len, int scaleFactor) {
     // the source, which arrays that overlap do not keep.
     if (overlap(pSrc, len, pDst, len))
       return withWordRestored(kRoundingFor<mode>, kField, mxcsr::kInvalid, testingEach);
+    // There a NaN has given the lowest integer, which is right if that is 0.
+    constexpr bool kZeroesNans = std::is_signed_v<Dst>;
     const auto setting = [=](Kpl32u mask) __attribute__((always_inline)) {
       withWordRestored(
           kRoundingFor<mode>, mask, mxcsr::kInvalid, [=] { return convert(std::false_type{}); },
-          [=] { scaled([=](auto scale) { zeroNans(pSrc, pDst, len, scale); }); });
+          [=] {
+            if constexpr (kZeroesNans) scaled([=](auto scale) { zeroNans(pSrc, pDst, len, scale); });
+          });
     };
-    if (len < kLongCall) return setting(kField);
+    if (len < kLongCall || !kZeroesNans) return setting(kField);
     // A long call reads the flag afterwards in any case. So it runs with the flag down, and the caller's flag, which is
     // sticky and often up, comes back with the caller's word: only the call's own NaN send it looking.
     setting(kField | mxcsr::kInvalid);
